@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include "ClientRecord.h"
+
+namespace zelj {
+
+inline constexpr int kMaxClients = 51;
+inline constexpr std::string_view kClientFileName = "DATA401.ZEL";
+
+// The in-memory client table and the state kept beside it, shared by every screen.
+// Slot n mirrors record n of the client data file; slot 0 is never used.
+struct ClientData {
+    std::array<ClientRecord, kMaxClients + 1> ClientTable;
+    int ClientCount = 0;
+    int CurrentClient = 0;  // 0 = none
+    int CurrentNameDeleted = 0;
+    std::filesystem::path DataDrive;
+    std::filesystem::path DataFilePath;
+
+    ClientRecord& Current() { return ClientTable.at(static_cast<std::size_t>(CurrentClient)); }
+    const ClientRecord& Current() const {
+        return ClientTable.at(static_cast<std::size_t>(CurrentClient));
+    }
+};
+
+// Blanks fields 1 to 26 of the current client's slot in memory; the paragraph variant
+// stays and nothing is written.
+void ClearCurrent(ClientData& data);
+
+}  // namespace zelj

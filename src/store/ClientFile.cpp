@@ -1,0 +1,88 @@
+#include "ClientFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "platform/FileAccess.h"
+
+namespace zelj {
+
+void ClearCurrent(ClientData& data) { data.Current().ClearAllButParagraphVariant(); }
+
+std::filesystem::path ClientFilePath(const std::filesystem::path& drive) {
+    return FindIgnoringCase(drive, kClientFileName).value_or(drive / kClientFileName);
+}
+
+Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
+    ClientFileContents contents;
+    contents.path = ClientFilePath(drive);
+    auto bytes = ReadWholeFile(contents.path);
+    if (!bytes) {
+        return bytes.error();
+    }
+    const std::string& all = bytes.value();
+    contents.recordsOnDisk =
+        static_cast<int>((all.size() + kRecordLength / 2) / kRecordLength);
+    const int kept = std::min(contents.recordsOnDisk, kMaxClients);
+    contents.records.reserve(static_cast<std::size_t>(kept));
+    for (int i = 0; i < kept; ++i) {
+        std::string record = all.substr(static_cast<std::size_t>(i) * kRecordLength,
+                                        kRecordLength);
+        record.resize(kRecordLength, ' ');
+        contents.records.push_back(ClientRecord::FromBytes(record));
+    }
+    return contents;
+}
+
+Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::path& drive) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(drive, ec)) {
+        return ErrorFromErrno(ec ? ec.value() : ENOENT, drive);
+    }
+    if (auto created = CreateIfMissing(ClientFilePath(drive)); !created) {
+        return created.error();
+    }
+    auto contents = ReadClientFile(drive);
+    if (!contents) {
+        return contents;
+    }
+    const auto& records = contents.value().records;
+    data.ClientTable.fill(ClientRecord());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        data.ClientTable[i + 1] = records[i];
+    }
+    data.ClientCount = static_cast<int>(records.size());
+    data.CurrentClient = data.ClientCount > 0 ? 1 : 0;
+    data.DataDrive = drive;
+    data.DataFilePath = contents.value().path;
+    return contents;
+}
+
+Status WriteRecord(const std::filesystem::path& dataFilePath, int slot,
+                   const ClientRecord& record) {
+    if (slot < 1 || slot > kMaxClients) {
+        throw std::out_of_range("client slot " + std::to_string(slot) + " is outside 1-51");
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(dataFilePath, ec);
+    if (ec) {
+        return ErrorFromErrno(ec.value(), dataFilePath);
+    }
+    const auto offset = static_cast<std::uint64_t>(slot - 1) * kRecordLength;
+    if (offset > size) {
+        return FileError{FileErrorKind::Other,
+                         dataFilePath.string() + ": record " + std::to_string(slot) +
+                             " would leave a gap after the last record of the file"};
+    }
+    return WriteInPlace(dataFilePath, offset, record.Raw());
+}
+
+Status WriteOne(const ClientData& data, int slot) {
+    return WriteRecord(data.DataFilePath, slot,
+                       data.ClientTable.at(static_cast<std::size_t>(slot)));
+}
+
+}  // namespace zelj
