@@ -30,24 +30,106 @@ struct DemoClient {
 };
 
 const std::vector<DemoClient>& DemoClients() {
+    // clang-format off: one client per two lines reads better than one field per line
     static const std::vector<DemoClient> clients = {
-        {"DEMO ALVAREZ, TOMAS", "15", "1", "03/14/2011", "3", "4", "11/02/2026",
-         {"13", "4", "", "1", "0", "0", "0", "0", "0", "1", "2", ""}, "2", "2", 0.30, "1"},
-        {"DEMO BRENNAN, KAYLA", "16", "2", "07/29/2010", "1", "5", "11/03/2026",
-         {"14", "2", "", "0", "0", "0", "0", "0", "0", "0", "1", ""}, "2", "1", 0.22, "2"},
-        {"DEMO OKAFOR, JAMAL", "17", "1", "01/05/2009", "2", "6", "11/09/2026",
-         {"12", "9", "", "4", "0", "0", "0", "0", "0", "2", "3", ""}, "2", "1", 0.45, "3"},
-        {"DEMO NUÑEZ, SOFÍA", "14", "2", "10/18/2012", "3", "3", "11/10/2026",
-         {"N", "1", "", "0", "0", "0", "0", "0", "0", "0", "0", ""}, "2", "2", 0.15, "1"},
-        {"DEMO LEE-HOLT, DANA", "16", "1", "05/30/2010", "4", "5", "11/16/2026",
-         {"15", "3", "", "0", "2", "1", "1", "0", "0", "0", "0", ""}, "1", "1", 0.38, "2"},
-        {"DEMO REDCLOUD, ETHAN", "15", "1", "12/01/2010", "5", "4", "11/17/2026",
-         {"14", "5", "", "2", "0", "0", "0", "0", "0", "3", "1", ""}, "2", "1", 0.40, "3"},
-        {"DEMO KOWALSKI, MIA", "13", "2", "08/08/2013", "1", "2", "11/23/2026",
-         {"N", "N", "", "N", "N", "N", "N", "N", "N", "N", "N", ""}, "2", "2", 0.10, "1"},
-        {"DEMO HARTLEY, SAMUEL", "17", "0", "02/11/2009", "6", "7", "12/01/2026",
-         {"11", "12", "", "6", "1", "0", "0", "1", "0", "4", "5", ""}, "1", "1", 0.55, "2"},
+        {"DEMO ALVAREZ, TOMAS",
+         "15",
+         "1",
+         "03/14/2011",
+         "3",
+         "4",
+         "11/02/2026",
+         {"13", "4", "", "1", "0", "0", "0", "0", "0", "1", "2", ""},
+         "2",
+         "2",
+         0.30,
+         "1"},
+        {"DEMO BRENNAN, KAYLA",
+         "16",
+         "2",
+         "07/29/2010",
+         "1",
+         "5",
+         "11/03/2026",
+         {"14", "2", "", "0", "0", "0", "0", "0", "0", "0", "1", ""},
+         "2",
+         "1",
+         0.22,
+         "2"},
+        {"DEMO OKAFOR, JAMAL",
+         "17",
+         "1",
+         "01/05/2009",
+         "2",
+         "6",
+         "11/09/2026",
+         {"12", "9", "", "4", "0", "0", "0", "0", "0", "2", "3", ""},
+         "2",
+         "1",
+         0.45,
+         "3"},
+        {"DEMO NUÑEZ, SOFÍA",
+         "14",
+         "2",
+         "10/18/2012",
+         "3",
+         "3",
+         "11/10/2026",
+         {"N", "1", "", "0", "0", "0", "0", "0", "0", "0", "0", ""},
+         "2",
+         "2",
+         0.15,
+         "1"},
+        {"DEMO LEE-HOLT, DANA",
+         "16",
+         "1",
+         "05/30/2010",
+         "4",
+         "5",
+         "11/16/2026",
+         {"15", "3", "", "0", "2", "1", "1", "0", "0", "0", "0", ""},
+         "1",
+         "1",
+         0.38,
+         "2"},
+        {"DEMO REDCLOUD, ETHAN",
+         "15",
+         "1",
+         "12/01/2010",
+         "5",
+         "4",
+         "11/17/2026",
+         {"14", "5", "", "2", "0", "0", "0", "0", "0", "3", "1", ""},
+         "2",
+         "1",
+         0.40,
+         "3"},
+        {"DEMO KOWALSKI, MIA",
+         "13",
+         "2",
+         "08/08/2013",
+         "1",
+         "2",
+         "11/23/2026",
+         {"N", "N", "", "N", "N", "N", "N", "N", "N", "N", "N", ""},
+         "2",
+         "2",
+         0.10,
+         "1"},
+        {"DEMO HARTLEY, SAMUEL",
+         "17",
+         "0",
+         "02/11/2009",
+         "6",
+         "7",
+         "12/01/2026",
+         {"11", "12", "", "6", "1", "0", "0", "1", "0", "4", "5", ""},
+         "1",
+         "1",
+         0.55,
+         "2"},
     };
+    // clang-format on
     return clients;
 }
 
@@ -56,8 +138,7 @@ zelj::ClientRecord RecordOf(const DemoClient& client, std::mt19937& random) {
     zelj::ClientRecord record;
     const auto set = [&record](Field field, const char* text) {
         if (!record.SetText(field, text)) {
-            throw std::runtime_error(std::string("demo text does not fit the code page: ") +
-                                     text);
+            throw std::runtime_error(std::string("demo text does not fit the code page: ") + text);
         }
     };
     set(Field::ClientName, client.name);
@@ -75,8 +156,8 @@ zelj::ClientRecord RecordOf(const DemoClient& client, std::mt19937& random) {
     const auto threshold = static_cast<std::uint32_t>(client.trueRate * 1000);
     for (int item = 1; item <= 230; ++item) {
         const std::uint32_t draw = random();
-        const char code = item <= 202 ? (draw % 1000 < threshold ? '1' : '2')
-                                       : static_cast<char>('1' + draw % 4);
+        const char code =
+            item <= 202 ? (draw % 1000 < threshold ? '1' : '2') : static_cast<char>('1' + draw % 4);
         record.SetResponse(item, code);
     }
     set(Field::NameDeleted, "0");

@@ -10,13 +10,13 @@ namespace zelj::cli {
 
 // A usage mistake on the command line; main prints it as one line and exits with 2.
 class UsageError : public std::runtime_error {
-public:
+ public:
     using std::runtime_error::runtime_error;
 };
 
 // "command --name value ..." with every option taking one value.
 class Arguments {
-public:
+ public:
     // Throws UsageError for an option without a value or one given twice.
     Arguments(const std::vector<std::string>& words);
 
@@ -28,7 +28,7 @@ public:
     // Throws UsageError when an option outside `known` was given.
     void AllowOnly(const std::vector<std::string>& known) const;
 
-private:
+ private:
     std::string command_;
     std::map<std::string, std::string> options_;
 };

@@ -18,7 +18,9 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-bool ReadsAsTrue(std::string_view value) { return value.starts_with("Tru"); }
+bool ReadsAsTrue(std::string_view value) {
+    return value.starts_with("Tru");
+}
 
 std::string AsPathSetting(std::string_view value) {
     // Cutting can leave a trailing blank, which is dropped like any other.

@@ -12,7 +12,7 @@ namespace zelj {
 // a boolean is true only when its value begins with "Tru" (exact case) and is "True"
 // when absent; a path is trimmed and at most 49 characters long.
 class AppSettings {
-public:
+ public:
     static constexpr std::string_view kFileName = "zelj.ini";
     static constexpr std::size_t kMaxPathLength = 49;
 
@@ -28,7 +28,7 @@ public:
     std::string ReadPath(std::string_view key, std::string_view defaultValue) const;
     Status WritePath(std::string_view key, std::string_view value) const;
 
-private:
+ private:
     std::filesystem::path path_;
 };
 

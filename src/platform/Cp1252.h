@@ -19,6 +19,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
 // True when every character of the UTF-8 text can be stored on the data disk.
-inline bool FitsCp1252(std::string_view utf8) { return Utf8ToCp1252(utf8).has_value(); }
+inline bool FitsCp1252(std::string_view utf8) {
+    return Utf8ToCp1252(utf8).has_value();
+}
 
 }  // namespace zelj

@@ -21,7 +21,7 @@ std::string Lowered(std::string_view text) {
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
-public:
+ public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -39,7 +39,7 @@ public:
         return result;
     }
 
-private:
+ private:
     int fd_;
 };
 

@@ -21,7 +21,7 @@ struct FileError {
 // never both; asking for the wrong one is a programming error.
 template <typename T>
 class [[nodiscard]] Outcome {
-public:
+ public:
     Outcome(T value) : state_(std::move(value)) {}
     Outcome(FileError error) : state_(std::move(error)) {}
 
@@ -41,7 +41,7 @@ public:
         return std::get<FileError>(state_);
     }
 
-private:
+ private:
     std::variant<T, FileError> state_;
 };
 
@@ -50,6 +50,8 @@ struct Done {};
 // Outcome of an operation with nothing to return but success.
 using Status = Outcome<Done>;
 
-inline Status Success() { return Done{}; }
+inline Status Success() {
+    return Done{};
+}
 
 }  // namespace zelj

@@ -118,16 +118,15 @@ ProfileFile::Location ProfileFile::Find(std::string_view section, std::string_vi
         if (!Trimmed(lines_[i]).empty()) {
             where.sectionEnd = i + 1;
         }
-        if (const auto kv = KeyValue(lines_[i]); kv && !where.keyLine &&
-                                                 SameIgnoringCase(kv->first, key)) {
+        if (const auto kv = KeyValue(lines_[i]);
+            kv && !where.keyLine && SameIgnoringCase(kv->first, key)) {
             where.keyLine = i;
         }
     }
     return where;
 }
 
-std::optional<std::string> ProfileFile::Read(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
     const auto where = Find(section, key);
     if (!where.keyLine) {
         return std::nullopt;

@@ -13,7 +13,7 @@ namespace zelj {
 // A profile (ini) file: "[section]" lines and "key=value" lines, with comments and
 // blank lines kept as they are. Sections and keys match without regard to letter case.
 class ProfileFile {
-public:
+ public:
     // A missing file is an empty profile; a file that exists but cannot be read is an
     // error, so that a later write never replaces settings it could not see.
     static Outcome<ProfileFile> Load(const std::filesystem::path& path);
@@ -28,7 +28,7 @@ public:
 
     std::string Text() const;
 
-private:
+ private:
     struct Location {
         std::optional<std::size_t> sectionLine;  // the "[section]" line
         std::size_t sectionEnd = 0;              // one past its last non-blank line

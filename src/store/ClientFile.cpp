@@ -10,7 +10,9 @@
 
 namespace zelj {
 
-void ClearCurrent(ClientData& data) { data.Current().ClearAllButParagraphVariant(); }
+void ClearCurrent(ClientData& data) {
+    data.Current().ClearAllButParagraphVariant();
+}
 
 std::filesystem::path ClientFilePath(const std::filesystem::path& drive) {
     return FindIgnoringCase(drive, kClientFileName).value_or(drive / kClientFileName);
@@ -24,13 +26,11 @@ Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
         return bytes.error();
     }
     const std::string& all = bytes.value();
-    contents.recordsOnDisk =
-        static_cast<int>((all.size() + kRecordLength / 2) / kRecordLength);
+    contents.recordsOnDisk = static_cast<int>((all.size() + kRecordLength / 2) / kRecordLength);
     const int kept = std::min(contents.recordsOnDisk, kMaxClients);
     contents.records.reserve(static_cast<std::size_t>(kept));
     for (int i = 0; i < kept; ++i) {
-        std::string record = all.substr(static_cast<std::size_t>(i) * kRecordLength,
-                                        kRecordLength);
+        std::string record = all.substr(static_cast<std::size_t>(i) * kRecordLength, kRecordLength);
         record.resize(kRecordLength, ' ');
         contents.records.push_back(ClientRecord::FromBytes(record));
     }

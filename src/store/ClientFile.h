@@ -35,8 +35,7 @@ Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::pat
 // Writes one record in place as record `slot` (1-51) of the file and flushes it to the
 // device before returning. Other records are never rewritten. A slot beyond the end of
 // the file plus one is refused, as it would leave a gap of garbage records.
-Status WriteRecord(const std::filesystem::path& dataFilePath, int slot,
-                   const ClientRecord& record);
+Status WriteRecord(const std::filesystem::path& dataFilePath, int slot, const ClientRecord& record);
 
 // Write one: the table's `slot` to the data file.
 Status WriteOne(const ClientData& data, int slot);

@@ -59,17 +59,20 @@ void CheckItem(int item) {
 
 }  // namespace
 
-const FieldLayout& LayoutOf(Field field) { return kLayout[static_cast<std::size_t>(field)]; }
+const FieldLayout& LayoutOf(Field field) {
+    return kLayout[static_cast<std::size_t>(field)];
+}
 
 Field CourtCountField(int slot) {
     if (slot < 1 || slot > static_cast<int>(kCourtCountSlots)) {
-        throw std::out_of_range("court history slot " + std::to_string(slot) +
-                                " is outside 1-12");
+        throw std::out_of_range("court history slot " + std::to_string(slot) + " is outside 1-12");
     }
     return static_cast<Field>(static_cast<int>(Field::CourtCount1) + slot - 1);
 }
 
-ClientRecord::ClientRecord() { bytes_.fill(' '); }
+ClientRecord::ClientRecord() {
+    bytes_.fill(' ');
+}
 
 ClientRecord ClientRecord::FromBytes(std::string_view bytes) {
     if (bytes.size() != kRecordLength) {
@@ -95,7 +98,9 @@ void ClientRecord::Set(Field field, std::string_view bytes) {
               start + static_cast<std::ptrdiff_t>(layout.width), ' ');
 }
 
-std::string ClientRecord::Text(Field field) const { return Cp1252ToUtf8(Get(field)); }
+std::string ClientRecord::Text(Field field) const {
+    return Cp1252ToUtf8(Get(field));
+}
 
 bool ClientRecord::SetText(Field field, std::string_view utf8) {
     const auto bytes = Utf8ToCp1252(utf8);

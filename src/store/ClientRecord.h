@@ -58,7 +58,7 @@ Field CourtCountField(int slot);
 // Windows-1252 bytes, always exactly as wide as the field: shorter values are padded
 // on the right with blanks, longer ones cut. A new record is all blanks.
 class ClientRecord {
-public:
+ public:
     using Bytes = std::array<char, kRecordLength>;
 
     ClientRecord();
@@ -87,7 +87,7 @@ public:
 
     bool operator==(const ClientRecord&) const = default;
 
-private:
+ private:
     Bytes bytes_;
 };
 

@@ -21,7 +21,9 @@ TEST(Cp1252, MapsTheCharactersOfNamesToTheirCodePageBytes) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"NUÑEZ", "NU\xD1" "EZ"},
+        {"NUÑEZ",
+         "NU\xD1"
+         "EZ"},
         {"José", "Jos\xE9"},
         {"€", "\x80"},
         {"‘’“”", "\x91\x92\x93\x94"},

@@ -15,10 +15,10 @@ using testing::WriteBytes;
 
 TEST(FileErrors, SortSystemErrorsIntoTheKindsTheScreensHandle) {
     const std::pair<int, FileErrorKind> cases[] = {
-        {ENOENT, FileErrorKind::NotFound},         {ENOMEDIUM, FileErrorKind::NotFound},
-        {EIO, FileErrorKind::NotFound},            {ENODEV, FileErrorKind::NotFound},
-        {EROFS, FileErrorKind::WriteProtected},    {EACCES, FileErrorKind::WriteProtected},
-        {EPERM, FileErrorKind::WriteProtected},    {ENOSPC, FileErrorKind::Other},
+        {ENOENT, FileErrorKind::NotFound},      {ENOMEDIUM, FileErrorKind::NotFound},
+        {EIO, FileErrorKind::NotFound},         {ENODEV, FileErrorKind::NotFound},
+        {EROFS, FileErrorKind::WriteProtected}, {EACCES, FileErrorKind::WriteProtected},
+        {EPERM, FileErrorKind::WriteProtected}, {ENOSPC, FileErrorKind::Other},
     };
     for (const auto& [number, kind] : cases) {
         const FileError error = ErrorFromErrno(number, "/media/stick/DATA401.ZEL");

@@ -58,8 +58,8 @@ TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no Settings section";
 
     const std::pair<const char*, bool> cases[] = {
-        {"True", true}, {"Trumpet", true}, {"true", false}, {"TRUE", false},
-        {"False", false}, {"", false},     {"1", false},    {"  True", true},
+        {"True", true},   {"Trumpet", true}, {"true", false}, {"TRUE", false},
+        {"False", false}, {"", false},       {"1", false},    {"  True", true},
     };
     for (const auto& [value, expected] : cases) {
         WriteBytes(settings.FilePath(), std::string("[Settings]\r\nNumLock=") + value + "\r\n");

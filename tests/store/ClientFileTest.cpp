@@ -27,8 +27,8 @@ TEST(LoadAll, CreatesAnAbsentFileEmptyAndLoadsNoClients) {
 }
 
 TEST(LoadAll, CountsRecordsByTheFileLengthRoundedToTheNearestRecord) {
-    const std::string three = FileOf({SampleRecord("ONE"), SampleRecord("TWO"),
-                                      SampleRecord("THREE")});
+    const std::string three =
+        FileOf({SampleRecord("ONE"), SampleRecord("TWO"), SampleRecord("THREE")});
     struct Case {
         const char* name;
         std::string bytes;
@@ -53,8 +53,8 @@ TEST(LoadAll, CountsRecordsByTheFileLengthRoundedToTheNearestRecord) {
 
 TEST(LoadAll, FillsTheSlotsInRecordOrderAndBlanksTheTailOfAPartialRecord) {
     TempFolder drive;
-    const std::string bytes = FileOf({SampleRecord("ONE"), SampleRecord("TWO"),
-                                      SampleRecord("THREE")});
+    const std::string bytes =
+        FileOf({SampleRecord("ONE"), SampleRecord("TWO"), SampleRecord("THREE")});
     WriteBytes(drive / "DATA401.ZEL", bytes.substr(0, 2 * 321 + 200));
     ClientData data;
     ASSERT_TRUE(LoadAll(data, drive.path()));
@@ -109,7 +109,7 @@ TEST(LoadAll, AMissingDriveIsNotFoundAndLeavesTheTableAsItWas) {
 }
 
 class WriteOneTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         original_ = FileOf({SampleRecord("ONE"), SampleRecord("TWO"), SampleRecord("THREE")});
         WriteBytes(drive_ / "DATA401.ZEL", original_);

@@ -12,15 +12,32 @@ struct Expected {
     std::size_t width;
 };
 constexpr Expected kDiskLayout[] = {
-    {Field::ClientName, 1, 25},    {Field::Age, 26, 2},          {Field::Gender, 28, 1},
-    {Field::BirthDate, 29, 10},    {Field::Race, 39, 1},         {Field::Education, 40, 2},
-    {Field::Spare1, 42, 1},        {Field::Spare2, 43, 10},      {Field::TestDate, 53, 10},
-    {Field::CourtCount1, 63, 2},   {Field::CourtCount2, 65, 2},  {Field::CourtCount3, 67, 2},
-    {Field::CourtCount4, 69, 2},   {Field::CourtCount5, 71, 2},  {Field::CourtCount6, 73, 2},
-    {Field::CourtCount7, 75, 2},   {Field::CourtCount8, 77, 2},  {Field::CourtCount9, 79, 2},
-    {Field::CourtCount10, 81, 2},  {Field::CourtCount11, 83, 2}, {Field::CourtCount12, 85, 2},
-    {Field::SexOffender, 87, 1},   {Field::RequiredTreatment, 88, 1},
-    {Field::Responses, 89, 230},   {Field::NameDeleted, 319, 1}, {Field::EditCount, 320, 1},
+    {Field::ClientName, 1, 25},
+    {Field::Age, 26, 2},
+    {Field::Gender, 28, 1},
+    {Field::BirthDate, 29, 10},
+    {Field::Race, 39, 1},
+    {Field::Education, 40, 2},
+    {Field::Spare1, 42, 1},
+    {Field::Spare2, 43, 10},
+    {Field::TestDate, 53, 10},
+    {Field::CourtCount1, 63, 2},
+    {Field::CourtCount2, 65, 2},
+    {Field::CourtCount3, 67, 2},
+    {Field::CourtCount4, 69, 2},
+    {Field::CourtCount5, 71, 2},
+    {Field::CourtCount6, 73, 2},
+    {Field::CourtCount7, 75, 2},
+    {Field::CourtCount8, 77, 2},
+    {Field::CourtCount9, 79, 2},
+    {Field::CourtCount10, 81, 2},
+    {Field::CourtCount11, 83, 2},
+    {Field::CourtCount12, 85, 2},
+    {Field::SexOffender, 87, 1},
+    {Field::RequiredTreatment, 88, 1},
+    {Field::Responses, 89, 230},
+    {Field::NameDeleted, 319, 1},
+    {Field::EditCount, 320, 1},
     {Field::ParagraphVariant, 321, 1},
 };
 
@@ -57,7 +74,10 @@ TEST(ClientRecord, PadsShortValuesWithBlanksAndCutsLongOnes) {
 TEST(ClientRecord, StoresTextAsWindows1252AndRefusesWhatItCannotHold) {
     ClientRecord record;
     ASSERT_TRUE(record.SetText(Field::ClientName, "NUÑEZ, SOFÍA"));
-    EXPECT_EQ(record.Get(Field::ClientName).substr(0, 12), "NU\xD1" "EZ, SOF\xCD" "A");
+    EXPECT_EQ(record.Get(Field::ClientName).substr(0, 12),
+              "NU\xD1"
+              "EZ, SOF\xCD"
+              "A");
     EXPECT_EQ(record.Text(Field::ClientName), "NUÑEZ, SOFÍA             ");
 
     const ClientRecord before = record;

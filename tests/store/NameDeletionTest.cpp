@@ -23,14 +23,14 @@ TEST(ScrambleName, ShiftsEvenCodesBySevenAndOddCodesByThree) {
     // Codes that would pass 255 stay; the nearest ones that do not are shifted.
     EXPECT_EQ(ScrambleName("\xF9\xFA\xFB\xFC\xFD\xFE\xFF"), "\xFC\xFA\xFE\xFC\xFD\xFE\xFF");
     for (int code = 33; code < 249; ++code) {
-        const auto scrambled = static_cast<unsigned char>(
-            ScrambleName(std::string(1, static_cast<char>(code)))[0]);
+        const auto scrambled =
+            static_cast<unsigned char>(ScrambleName(std::string(1, static_cast<char>(code)))[0]);
         EXPECT_NE(scrambled % 2, code % 2) << code;
     }
 }
 
 class DeleteNamesTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         WriteBytes(drive_ / "DATA401.ZEL",
                    FileOf({SampleRecord("ALPHA ONE"), SampleRecord("GONE", '2', "1"),

@@ -24,9 +24,9 @@ TEST(NextParagraphVariant, HandsOutOneTwoThreeInTurn) {
 
 TEST(NextParagraphVariant, ReadsTheStoredNumberAndWritesTheNextOne) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"3\r\n", 3, "4\r\n"}, {"4\r\n", 1, "2\r\n"}, {"2", 2, "3\r\n"},
+        {"3\r\n", 3, "4\r\n"},   {"4\r\n", 1, "2\r\n"}, {"2", 2, "3\r\n"},
         {" 1 \r\n", 1, "2\r\n"}, {"0\r\n", 1, "2\r\n"}, {"-2\r\n", 1, "2\r\n"},
-        {"abc\r\n", 1, "2\r\n"}, {"", 1, "2\r\n"}, {"17\r\n", 1, "2\r\n"},
+        {"abc\r\n", 1, "2\r\n"}, {"", 1, "2\r\n"},      {"17\r\n", 1, "2\r\n"},
     };
     for (const auto& [stored, expected, after] : cases) {
         TempFolder folder;

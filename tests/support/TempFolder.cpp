@@ -80,7 +80,11 @@ void SetWritable(const std::filesystem::path& folder, bool writable) {
 }
 }  // namespace
 
-void MakeReadOnly(const std::filesystem::path& folder) { SetWritable(folder, false); }
-void MakeWritable(const std::filesystem::path& folder) { SetWritable(folder, true); }
+void MakeReadOnly(const std::filesystem::path& folder) {
+    SetWritable(folder, false);
+}
+void MakeWritable(const std::filesystem::path& folder) {
+    SetWritable(folder, true);
+}
 
 }  // namespace zelj::testing
