@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "ScoringTables.h"
+#include "ScoringTypes.h"
+#include "platform/Outcome.h"
+#include "store/ClientData.h"
+
+namespace zelj {
+
+// Scores one client from scratch on loaded tables: sets the fixed report tables,
+// copies the record into the scoring inputs, computes the raw scores, the percentiles
+// with truth correction and pattern floors, and the admission floors. The trimmed
+// identification values are written back, left-aligned, into the in-memory record
+// (never to the file). The same record and tables always give the same run.
+ScoringRun ScoreClient(const ScoringTables& tables, ClientRecord& record);
+
+// Writes the report of a finished run; success or the reason it could not.
+using ReportWriter = std::function<Status(const ScoringRun&, const ScoringTables&)>;
+
+// Scores the current client of `data` and has the report written: reloads both data
+// files of `programFolder`, scores the client (ScoreClient) and calls `writeReport`.
+// A missing or malformed data file, or no valid current client, stops the run before
+// the report writer is called, and the error says why.
+Status ScoreAndReport(const std::filesystem::path& programFolder, ClientData& data,
+                      const ReportWriter& writeReport);
+
+}  // namespace zelj
