@@ -9,5 +9,6 @@ namespace zelj::cli {
 // Each command writes its result to `out` and returns the exit status; failures are
 // one line on `err` and a non-zero status.
 int ListClients(const Arguments& args, std::ostream& out, std::ostream& err);
+int SetSecretCode(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelj::cli

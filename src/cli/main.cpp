@@ -14,13 +14,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zelj-cli <command> [options]\n"
-    "  list --drive DIR      the client list of a data drive, as the main menu shows it\n";
+    "  list --drive DIR      the client list of a data drive, as the main menu shows it\n"
+    "  set-secret-code --home DIR  sets the supervisor's Secret Code (typed without echo)\n";
 
 using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"list", zelj::cli::ListClients},
+        {"set-secret-code", zelj::cli::SetSecretCode},
     };
     return commands;
 }

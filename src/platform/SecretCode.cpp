@@ -1,0 +1,181 @@
+#include "SecretCode.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "AppSettings.h"
+#include "ProfileFile.h"
+
+namespace zelj {
+namespace {
+
+constexpr std::string_view kScheme = "pbkdf2-sha256";
+// High enough to make trying codes against a copied settings file slow, low enough that
+// the prompt still answers within a fraction of a second.
+constexpr std::uint32_t kIterations = 200'000;
+// A stored count above this is not one we wrote, and would freeze the prompt.
+constexpr std::uint32_t kMostIterations = 10'000'000;
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHashBytes = 32;
+
+std::string UpperCased(std::string_view code) {
+    std::string upper(code);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+std::string Hex(std::string_view bytes) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        hex += digits[b >> 4];
+        hex += digits[b & 0x0f];
+    }
+    return hex;
+}
+
+// False for text that is not an even, non-empty run of hex digits.
+bool FromHex(std::string_view hex, std::string& bytes) {
+    if (hex.empty() || hex.size() % 2 != 0) {
+        return false;
+    }
+    bytes.clear();
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (ec != std::errc() || end != hex.data() + i + 2) {
+            return false;
+        }
+        bytes += static_cast<char>(value);
+    }
+    return true;
+}
+
+FileError Damaged(const std::string& why) {
+    return FileError{FileErrorKind::Other,
+                     "The Secret Code setting in zelj.ini is damaged (" + why +
+                         "); set the code again with: zelj-cli set-secret-code --home DIR"};
+}
+
+}  // namespace
+
+std::string DeriveKey(std::string_view secret, std::string_view salt, std::uint32_t iterations,
+                      std::size_t length) {
+    std::string key(length, '\0');
+    const int ok =
+        PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()),
+                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                          static_cast<int>(length), reinterpret_cast<unsigned char*>(key.data()));
+    if (ok != 1) {
+        throw std::runtime_error("PBKDF2-HMAC-SHA256 failed in the crypto library");
+    }
+    return key;
+}
+
+SecretCode::SecretCode(std::uint32_t iterations, std::string salt, std::string hash)
+    : iterations_(iterations), salt_(std::move(salt)), hash_(std::move(hash)) {}
+
+SecretCode SecretCode::Default() {
+    return Create(kDefault);
+}
+
+SecretCode SecretCode::Create(std::string_view code) {
+    if (const auto problem = Problem(code); !problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    std::string salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(kSaltBytes)) !=
+        1) {
+        throw std::runtime_error("the crypto library could not supply random bytes");
+    }
+    auto hash = DeriveKey(UpperCased(code), salt, kIterations, kHashBytes);
+    return SecretCode(kIterations, std::move(salt), std::move(hash));
+}
+
+std::string SecretCode::Problem(std::string_view code) {
+    if (code.empty()) {
+        return "the Secret Code is empty";
+    }
+    if (code.size() > kMaxLength) {
+        return "the Secret Code is longer than 8 characters";
+    }
+    for (const char c : code) {
+        if (c <= ' ' || c > '~') {
+            return "the Secret Code may hold only letters, digits and punctuation, no blanks";
+        }
+    }
+    return {};
+}
+
+Outcome<SecretCode> SecretCode::Parse(std::string_view stored) {
+    std::string_view parts[4];
+    std::string_view rest = stored;
+    for (int i = 0; i < 3; ++i) {
+        const auto dollar = rest.find('$');
+        if (dollar == std::string_view::npos) {
+            return Damaged("not a stored code");
+        }
+        parts[i] = rest.substr(0, dollar);
+        rest.remove_prefix(dollar + 1);
+    }
+    parts[3] = rest;
+    if (parts[0] != kScheme) {
+        return Damaged("unknown kind of hash");
+    }
+    std::uint32_t iterations = 0;
+    const auto [end, ec] =
+        std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), iterations);
+    if (ec != std::errc() || end != parts[1].data() + parts[1].size() || iterations == 0 ||
+        iterations > kMostIterations) {
+        return Damaged("bad iteration count");
+    }
+    std::string salt;
+    std::string hash;
+    if (!FromHex(parts[2], salt) || !FromHex(parts[3], hash) || hash.size() != kHashBytes) {
+        return Damaged("bad salt or hash");
+    }
+    return SecretCode(iterations, std::move(salt), std::move(hash));
+}
+
+bool SecretCode::Matches(std::string_view entry) const {
+    if (!Problem(entry).empty()) {
+        return false;
+    }
+    const auto hash = DeriveKey(UpperCased(entry), salt_, iterations_, hash_.size());
+    return CRYPTO_memcmp(hash.data(), hash_.data(), hash_.size()) == 0;
+}
+
+std::string SecretCode::Stored() const {
+    return std::string(kScheme) + "$" + std::to_string(iterations_) + "$" + Hex(salt_) + "$" +
+           Hex(hash_);
+}
+
+Outcome<SecretCode> ReadSecretCode(const std::filesystem::path& programFolder) {
+    const auto path = programFolder / AppSettings::kFileName;
+    const auto profile = ProfileFile::Load(path);
+    if (!profile) {
+        return profile.error();
+    }
+    const auto stored = profile.value().Read(SecretCode::kSection, SecretCode::kKey);
+    if (!stored) {
+        return SecretCode::Default();
+    }
+    return SecretCode::Parse(*stored);
+}
+
+Status WriteSecretCode(const std::filesystem::path& programFolder, const SecretCode& code) {
+    return WriteProfileString(programFolder / AppSettings::kFileName, SecretCode::kSection,
+                              SecretCode::kKey, code.Stored());
+}
+
+}  // namespace zelj
