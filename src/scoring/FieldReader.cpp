@@ -1,0 +1,180 @@
+#include "FieldReader.h"
+
+#include <charconv>
+
+#include "platform/Cp1252.h"
+
+namespace zelj {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+constexpr std::size_t kLongestFoundShown = 40;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string QuoteFound(std::string_view text) {
+    std::string shown;
+    for (const char c : text.substr(0, kLongestFoundShown)) {
+        // Control bytes would garble a one-line message.
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    if (text.size() > kLongestFoundShown) {
+        shown += "...";
+    }
+    return "\"" + Cp1252ToUtf8(shown) + "\"";
+}
+
+FieldReader::FieldReader(std::string_view fileName, std::string_view bytes)
+    : fileName_(fileName), bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {}
+
+bool FieldReader::AtLineEnd() const {
+    return AtEnd() || bytes_[pos_] == '\n' || bytes_[pos_] == '\r';
+}
+
+void FieldReader::SkipBlanks() {
+    while (!AtEnd() && IsBlank(bytes_[pos_])) {
+        ++pos_;
+    }
+}
+
+void FieldReader::SkipLineEnd() {
+    if (AtEnd()) {
+        return;
+    }
+    if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (!AtEnd() && bytes_[pos_] == '\n') {
+            ++pos_;
+        }
+    } else if (bytes_[pos_] == '\n') {
+        ++pos_;
+    }
+    ++line_;
+    atLineStart_ = true;
+}
+
+void FieldReader::Fail(std::string_view expected, std::string_view found) const {
+    FailAt(valueLine_, expected, found);
+}
+
+void FieldReader::FailAt(int line, std::string_view expected, std::string_view found) const {
+    throw DataFileError(fileName_ + " line " + std::to_string(line) + ": expected " +
+                        std::string(expected) + ", found " + std::string(found));
+}
+
+void FieldReader::SkipHeaderLine(std::string_view what) {
+    valueLine_ = line_;
+    if (!atLineStart_) {
+        std::size_t end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') {
+            ++end;
+        }
+        Fail("the end of the line before " + std::string(what),
+             QuoteFound(bytes_.substr(pos_, end - pos_)));
+    }
+    if (AtEnd()) {
+        Fail(what, "the end of the file");
+    }
+    while (!AtLineEnd()) {
+        ++pos_;
+    }
+    SkipLineEnd();
+}
+
+// After a value: the comma that ends it, and the line end when it is the line's last.
+void FieldReader::FinishValue() {
+    SkipBlanks();
+    if (!AtEnd() && bytes_[pos_] == ',') {
+        ++pos_;
+        SkipBlanks();
+    }
+    if (AtLineEnd()) {
+        SkipLineEnd();
+    }
+}
+
+std::string FieldReader::Text(std::string_view what) {
+    for (;;) {
+        SkipBlanks();
+        if (AtEnd()) {
+            valueLine_ = line_;
+            Fail(what, "the end of the file");
+        }
+        if (!AtLineEnd()) {
+            break;
+        }
+        SkipLineEnd();
+    }
+    valueLine_ = line_;
+    atLineStart_ = false;
+    std::string value;
+    if (bytes_[pos_] == '"') {
+        const std::size_t start = ++pos_;
+        while (!AtLineEnd() && bytes_[pos_] != '"') {
+            ++pos_;
+        }
+        if (AtLineEnd()) {
+            Fail(std::string(what) + " with a closing quote",
+                 QuoteFound(bytes_.substr(start - 1, pos_ - start + 1)));
+        }
+        value = bytes_.substr(start, pos_ - start);
+        ++pos_;
+        SkipBlanks();
+        if (!AtLineEnd() && bytes_[pos_] != ',') {
+            Fail("a comma or the end of the line after " + QuoteFound(value),
+                 QuoteFound(bytes_.substr(pos_, 1)));
+        }
+    } else {
+        const std::size_t start = pos_;
+        while (!AtLineEnd() && bytes_[pos_] != ',') {
+            ++pos_;
+        }
+        value = Trim(bytes_.substr(start, pos_ - start));
+    }
+    FinishValue();
+    return value;
+}
+
+int FieldReader::Number(std::string_view what, int min, int max) {
+    const std::string text = Text(what);
+    const auto value = ToNumber(text, min, max);
+    if (!value) {
+        Fail(std::string(what) + " " + RangeText(min, max), QuoteFound(text));
+    }
+    return *value;
+}
+
+std::optional<int> ToNumber(std::string_view text, int min, int max) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '+' || ec != std::errc() ||
+        end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string RangeText(int min, int max) {
+    return min < 0 ? std::to_string(min) + " to " + std::to_string(max)
+                   : std::to_string(min) + "-" + std::to_string(max);
+}
+
+}  // namespace zelj

@@ -1,0 +1,239 @@
+#include "LoadScoringTables.h"
+
+#include <algorithm>
+#include <string>
+
+#include "FieldReader.h"
+#include "platform/FileAccess.h"
+
+namespace zelj {
+
+namespace {
+
+constexpr int kMinInt16 = -32768;
+constexpr int kMaxInt16 = 32767;
+constexpr int kMaxPercentile = 99;
+constexpr std::string_view kEndOfList = "<END>";
+constexpr int kK6Numbers = 91;
+constexpr int kFloorsPerScale = kMaxAdmissions + 1;
+
+std::string Scale(int s) {
+    return std::string(ScaleCode(s));
+}
+
+// --- report text file ---
+
+void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& items) {
+    in.SkipHeaderLine("the significant items header of " + Scale(s));
+    for (;;) {
+        // All three fields are read before the first is judged: the closing record has
+        // them too, whatever they hold.
+        const std::string first = in.Text("an item number or <END> for " + Scale(s));
+        const int line = in.Line();
+        const std::string code = in.Text("an answer code for " + Scale(s));
+        std::string text = in.Text("a significant item text for " + Scale(s));
+        if (first == kEndOfList) {
+            return;
+        }
+        if (static_cast<int>(items.size()) == kMaxSignificantItems) {
+            in.FailAt(line, "<END> after at most 35 significant items of " + Scale(s),
+                      QuoteFound(first));
+        }
+        const auto item = ToNumber(first, 1, kTestItemCount);
+        if (!item) {
+            in.FailAt(line, "an item number 1-230 or <END> for " + Scale(s), QuoteFound(first));
+        }
+        const auto answer = ToNumber(code, kMinInt16, kMaxInt16);
+        if (!answer) {
+            in.FailAt(line,
+                      "an answer code " + RangeText(kMinInt16, kMaxInt16) + " for " + Scale(s),
+                      QuoteFound(code));
+        }
+        items.push_back(SignificantItem{*item, *answer, std::move(text)});
+    }
+}
+
+void ReadReportText(FieldReader& in, ScoringTables& t) {
+    for (int s = 1; s <= kScaleCount; ++s) {
+        t.ScaleNames[s] = in.Text("the scale name of " + Scale(s));
+    }
+    for (int level = 1; level <= 4; ++level) {
+        t.RiskLevelNames[level] = in.Text("the name of risk level " + std::to_string(level));
+    }
+    for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
+        if (s != static_cast<int>(ScaleId::IN)) {
+            ReadSignificantItems(in, s, t.SignificantItems[s]);
+        }
+    }
+    for (int i = 1; i <= kChoiceTextCount; ++i) {
+        const int item = kSection1End + (i - 1) / 4 + 1;
+        t.ChoiceTexts[i] = in.Text("the text of choice " + std::to_string((i - 1) % 4 + 1) +
+                                   " of item " + std::to_string(item));
+    }
+}
+
+// --- scoring key file ---
+
+void ReadAnswerKeys(FieldReader& in, ScoringTables& t) {
+    for (int s = 1; s <= kScaleCount; ++s) {
+        in.SkipHeaderLine("the answer key header of " + Scale(s));
+        for (int code = 0; code <= 4; ++code) {
+            const std::string what =
+                "the " + Scale(s) + " key string of answer " + std::to_string(code);
+            std::string key = in.Text(what);
+            if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                in.Fail(what + " (digits only)", QuoteFound(key));
+            }
+            t.AnswerKey[s][code] = std::move(key);
+        }
+    }
+}
+
+void ReadNorms(FieldReader& in, ScoringTables& t) {
+    for (int s = 1; s <= kScaleCount; ++s) {
+        in.SkipHeaderLine("the norms header of " + Scale(s));
+        for (int group = 1; group <= 3; ++group) {
+            for (int gender = 1; gender <= 2; ++gender) {
+                const std::string list = Scale(s) + ", norm group " + std::to_string(group) +
+                                         ", gender group " + std::to_string(gender);
+                in.SkipHeaderLine("the header of the norms of " + list);
+                NormList& norms = t.Norms[s][group][gender];
+                norms.NormCount = in.Number("a norm count of " + list, 0, kMaxNorms);
+                for (int raw = 1; raw <= norms.NormCount; ++raw) {
+                    norms.Percentiles[raw] = in.Number(
+                        "the percentile of raw score " + std::to_string(raw) + " of " + list, 0,
+                        kMaxPercentile);
+                }
+            }
+        }
+    }
+}
+
+void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit,
+                   const std::string& kind) {
+    in.SkipHeaderLine("the " + kind + " header");
+    for (int s = 1; s <= kScaleCount; ++s) {
+        const int count = in.Number("the " + kind + " count of " + Scale(s), 0, limit);
+        lists[s].clear();
+        for (int k = 1; k <= count; ++k) {
+            lists[s].push_back(
+                in.Number("an item number of the " + kind + " of " + Scale(s), 1, kTestItemCount));
+        }
+    }
+}
+
+void ReadTruthAdjust(FieldReader& in, ScoringTables& t) {
+    in.SkipHeaderLine("the truth correction header");
+    for (int truth = 1; truth <= 2; ++truth) {
+        for (int band = 1; band <= kTruthBands; ++band) {
+            for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
+                t.TruthAdjust[truth][s][band] =
+                    in.Number("the " + Scale(truth) + " band " + std::to_string(band) +
+                                  " correction of " + Scale(s),
+                              kMinInt16, kMaxInt16);
+            }
+        }
+    }
+}
+
+void ReadUnusedNumbers(FieldReader& in) {
+    in.SkipHeaderLine("the header of the 91 unused numbers");
+    for (int i = 1; i <= kK6Numbers; ++i) {
+        in.Number("unused number " + std::to_string(i) + " of 91", kMinInt16, kMaxInt16);
+    }
+}
+
+void ReadAdmissionFloors(FieldReader& in, ScoringTables& t) {
+    in.SkipHeaderLine("the admission floors header");
+    for (int s = 1; s <= kScaleCount; ++s) {
+        for (int k = 0; k < kFloorsPerScale; ++k) {
+            t.AdmissionFloor[s][k] =
+                in.Number("the " + Scale(s) + " floor for " + std::to_string(k) + " admissions", 0,
+                          kMaxPercentile);
+        }
+    }
+}
+
+void ReadAdmissionItems(FieldReader& in, ScoringTables& t) {
+    in.SkipHeaderLine("the admission items header");
+    t.AdmissionItems.clear();
+    for (int i = 1; i <= kAdmissionItemCount; ++i) {
+        const std::string which = "admission item " + std::to_string(i) + " of 142";
+        AdmissionItem entry;
+        entry.Scale = in.Number("the scale of " + which, 1, kScaleCount);
+        entry.Item = in.Number("the item number of " + which, 1, kTestItemCount);
+        entry.AnswerCode = in.Number("the answer code of " + which, kMinInt16, kMaxInt16);
+        t.AdmissionItems.push_back(entry);
+    }
+}
+
+void ReadCourtRules(FieldReader& in, ScoringTables& t) {
+    in.SkipHeaderLine("the first court rules header");
+    in.SkipHeaderLine("the second court rules header");
+    t.CourtRules.clear();
+    for (int i = 1; i <= kCourtRuleCount; ++i) {
+        const std::string which = "court rule " + std::to_string(i) + " of 11";
+        CourtRule rule;
+        rule.Scale = in.Number("the scale of " + which, 1, kScaleCount);
+        rule.CourtIndex = in.Number("the court value index of " + which, 1, kCourtValuesFilled);
+        rule.Threshold = in.Number("the threshold of " + which, kMinInt16, kMaxInt16);
+        t.CourtRules.push_back(rule);
+    }
+}
+
+void ReadScoringKey(FieldReader& in, ScoringTables& t) {
+    ReadAnswerKeys(in, t);
+    ReadNorms(in, t);
+    ReadItemLists(in, t.ItemList, kMaxItemsPerScale, "item list");
+    ReadItemLists(in, t.PatternItems, kMaxPatternItems, "pattern items");
+    ReadTruthAdjust(in, t);
+    ReadUnusedNumbers(in);
+    ReadAdmissionFloors(in, t);
+    ReadAdmissionItems(in, t);
+    ReadCourtRules(in, t);
+}
+
+Outcome<std::string> ReadDataFile(const std::filesystem::path& folder, std::string_view name) {
+    const auto path = FindIgnoringCase(folder, name);
+    if (!path) {
+        return FileError{FileErrorKind::NotFound, std::string(name) + " is missing from " +
+                                                      folder.string() +
+                                                      "; scoring cannot run without it"};
+    }
+    auto bytes = ReadWholeFile(*path);
+    if (!bytes) {
+        return FileError{bytes.error().kind,
+                         std::string(name) + " cannot be read: " + bytes.error().message};
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Outcome<ScoringTables> ParseScoringTables(std::string_view scoringKeyBytes,
+                                          std::string_view reportTextBytes) {
+    ScoringTables tables;
+    try {
+        FieldReader reportText(kReportTextFileName, reportTextBytes);
+        ReadReportText(reportText, tables);
+        FieldReader scoringKey(kScoringKeyFileName, scoringKeyBytes);
+        ReadScoringKey(scoringKey, tables);
+    } catch (const DataFileError& e) {
+        return FileError{FileErrorKind::Other, e.what()};
+    }
+    return tables;
+}
+
+Outcome<ScoringTables> LoadScoringTables(const std::filesystem::path& programFolder) {
+    const auto scoringKey = ReadDataFile(programFolder, kScoringKeyFileName);
+    if (!scoringKey) {
+        return scoringKey.error();
+    }
+    const auto reportText = ReadDataFile(programFolder, kReportTextFileName);
+    if (!reportText) {
+        return reportText.error();
+    }
+    return ParseScoringTables(scoringKey.value(), reportText.value());
+}
+
+}  // namespace zelj
