@@ -1,0 +1,237 @@
+#include "MenuScreen.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ScreenHelpers.h"
+
+namespace zelj {
+namespace {
+
+void SetPanelColour(QFrame& panel, const QColor& colour) {
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, colour);
+    panel.setPalette(palette);
+}
+
+void SetBold(QWidget& widget, bool bold) {
+    QFont font = widget.font();
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+// Caret at the start and the whole text selected, so typing replaces the old entry.
+void SelectWholeText(QWidget* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr) {
+        edit = combo->lineEdit();
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field); spin != nullptr) {
+        spin->selectAll();
+        return;
+    }
+    if (edit != nullptr) {
+        const auto length = static_cast<int>(edit->text().size());
+        edit->setSelection(length, -length);
+    }
+}
+
+// Focus that only leaves or returns with the whole window (a message box, a menu) is
+// not a move between the screen's own controls.
+bool WindowOnly(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+MenuScreen::MenuScreen(AppState& state, QWidget* parent, StatusPanel statusPanel)
+    : QDialog(parent), state_(state), windowLayout_(new QVBoxLayout(this)), body_(new QWidget) {
+    windowLayout_->setContentsMargins(0, 0, 0, 0);
+    windowLayout_->setSpacing(0);
+    windowLayout_->addWidget(body_, 1);
+    if (statusPanel == StatusPanel::Shown) {
+        msgPanel_ = new QLabel;
+        msgPanel_->setObjectName("MsgPanel");
+        msgPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        msgPanel_->setMargin(6);
+        msgPanel_->setMinimumHeight(msgPanel_->fontMetrics().height() + 16);
+        msgPanel_->setTextFormat(Qt::PlainText);
+        windowLayout_->addWidget(msgPanel_);
+    }
+}
+
+QFrame* MenuScreen::AddChoice(const QString& caption, std::optional<QString> statusText) {
+    const int i = ChoiceCount();
+    auto* panel = new QFrame;
+    panel->setObjectName(QString("sspMenuChoice%1").arg(i));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    SetPanelColour(*panel, kPanelBlue);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString("cmdMenuChoice%1").arg(i));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setMinimumHeight(button->fontMetrics().height() + 18);
+    button->installEventFilter(this);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, i] { CarryOut(i); });
+
+    choices_.push_back({panel, button, std::move(statusText)});
+    return panel;
+}
+
+void MenuScreen::AddField(QLabel* label, QWidget* field) {
+    label->setObjectName(QString("lblInfo%1").arg(static_cast<int>(fields_.size())));
+    field->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
+        combo->lineEdit()->installEventFilter(this);
+    }
+    fields_.push_back({label, field});
+}
+
+QPushButton* MenuScreen::Choice(int i) const {
+    return choices_.at(static_cast<std::size_t>(i)).button;
+}
+
+QFrame* MenuScreen::ChoicePanel(int i) const {
+    return choices_.at(static_cast<std::size_t>(i)).panel;
+}
+
+QLabel* MenuScreen::FieldLabel(int i) const {
+    return fields_.at(static_cast<std::size_t>(i)).label;
+}
+
+bool MenuScreen::IsHighlighted(int i) const {
+    return ChoicePanel(i)->palette().color(QPalette::Window) == kPanelCyan;
+}
+
+void MenuScreen::HighlightChoice(int i) {
+    UnhighlightChoices();
+    SetPanelColour(*ChoicePanel(i), kPanelCyan);
+    SetBold(*Choice(i), true);
+}
+
+void MenuScreen::UnhighlightChoices() {
+    for (const auto& choice : choices_) {
+        SetPanelColour(*choice.panel, kPanelBlue);
+        SetBold(*choice.button, false);
+    }
+}
+
+void MenuScreen::SetStatus(const QString& text) {
+    if (msgPanel_ != nullptr) {
+        msgPanel_->setText(text);
+    }
+}
+
+int MenuScreen::ChoiceOf(const QObject* object) const {
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        if (choices_[i].button == object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int MenuScreen::FieldOf(const QObject* object) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const QWidget* field = fields_[i].widget;
+        const auto* combo = qobject_cast<const QComboBox*>(field);
+        if (field == object || (combo != nullptr && combo->lineEdit() == object)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (const int i = ChoiceOf(watched); i >= 0) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                HighlightChoice(i);
+                lastChoice_ = i;
+                if (const auto& text = choices_[static_cast<std::size_t>(i)].statusText) {
+                    SetStatus(*text);
+                }
+                break;
+            case QEvent::FocusOut:
+                if (!WindowOnly(static_cast<const QFocusEvent&>(*event))) {
+                    UnhighlightChoices();
+                }
+                break;
+            case QEvent::KeyPress:
+                return ChoiceKey(i, static_cast<const QKeyEvent&>(*event));
+            default:
+                break;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (const int i = FieldOf(watched); i >= 0 && event->type() == QEvent::FocusIn) {
+        FieldFocused(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Returns true when the key is dropped or handled here.
+bool MenuScreen::ChoiceKey(int i, const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            focusNextPrevChild(false);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            focusNextPrevChild(true);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!key.isAutoRepeat()) {
+                Choice(i)->click();
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
+void MenuScreen::FieldFocused(int i) {
+    for (const auto& field : fields_) {
+        SetBold(*field.label, false);
+    }
+    SetBold(*FieldLabel(i), true);
+    SelectWholeText(fields_[static_cast<std::size_t>(i)].widget);
+}
+
+void MenuScreen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_ && !isMaximized()) {
+        centred_ = true;
+        CentreWindow(*this);
+    }
+}
+
+void MenuScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace zelj

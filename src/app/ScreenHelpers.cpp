@@ -1,0 +1,37 @@
+#include "ScreenHelpers.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace zelj {
+
+QPoint CentredTopLeft(QSize window, QRect screen) {
+    return {screen.left() + screen.width() / 2 - window.width() / 2,
+            screen.top() + screen.height() / 2 - window.height() / 2};
+}
+
+void CentreWindow(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    window.move(CentredTopLeft(window.frameGeometry().size(), screen->availableGeometry()));
+}
+
+int TwipsToPixels(const QWidget& widget, int twips) {
+    return twips * widget.logicalDpiY() / 1440;
+}
+
+BusyPointer::BusyPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+}
+
+BusyPointer::~BusyPointer() {
+    QApplication::restoreOverrideCursor();
+    QApplication::processEvents();
+}
+
+}  // namespace zelj

@@ -1,0 +1,127 @@
+#include "QtUserInterface.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace zelj {
+namespace {
+
+QMessageBox::Icon ToQt(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Critical:
+            return QMessageBox::Critical;
+        case BoxIcon::Exclamation:
+            return QMessageBox::Warning;
+        case BoxIcon::Information:
+            return QMessageBox::Information;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::None:
+            return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct Button {
+    BoxAnswer answer;
+    QMessageBox::StandardButton qt;
+};
+
+// The buttons in the order shown; the first is the default.
+std::vector<Button> ButtonsOf(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::OK:
+            return {{BoxAnswer::OK, QMessageBox::Ok}};
+        case BoxButtons::OKCancel:
+            return {{BoxAnswer::OK, QMessageBox::Ok}, {BoxAnswer::Cancel, QMessageBox::Cancel}};
+        case BoxButtons::YesNo:
+            return {{BoxAnswer::Yes, QMessageBox::Yes}, {BoxAnswer::No, QMessageBox::No}};
+        case BoxButtons::YesNoCancel:
+            return {{BoxAnswer::Yes, QMessageBox::Yes},
+                    {BoxAnswer::No, QMessageBox::No},
+                    {BoxAnswer::Cancel, QMessageBox::Cancel}};
+        case BoxButtons::RetryCancel:
+            return {{BoxAnswer::Retry, QMessageBox::Retry},
+                    {BoxAnswer::Cancel, QMessageBox::Cancel}};
+        case BoxButtons::AbortRetryIgnore:
+            return {{BoxAnswer::Abort, QMessageBox::Abort},
+                    {BoxAnswer::Retry, QMessageBox::Retry},
+                    {BoxAnswer::Ignore, QMessageBox::Ignore}};
+    }
+    return {{BoxAnswer::OK, QMessageBox::Ok}};
+}
+
+// Closing the box with its title bar button or Escape gives the answer that changes least.
+BoxAnswer EscapeAnswer(BoxButtons buttons) {
+    for (BoxAnswer quiet : {BoxAnswer::Cancel, BoxAnswer::No, BoxAnswer::Abort}) {
+        if (Offers(buttons, quiet)) {
+            return quiet;
+        }
+    }
+    return BoxAnswer::OK;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QtUserInterface::QtUserInterface(QString programTitle) : programTitle_(std::move(programTitle)) {}
+
+BoxAnswer QtUserInterface::Show(const Message& box) {
+    QMessageBox dialog(ToQt(box.icon), box.title.empty() ? programTitle_ : Text(box.title),
+                       Text(box.text), QMessageBox::NoButton, QApplication::activeWindow());
+    const auto buttons = ButtonsOf(box.buttons);
+    for (const auto& button : buttons) {
+        dialog.addButton(button.qt);
+    }
+    dialog.setDefaultButton(buttons.front().qt);
+    const int pressed = dialog.exec();
+    for (const auto& button : buttons) {
+        if (pressed == button.qt) {
+            return button.answer;
+        }
+    }
+    return EscapeAnswer(box.buttons);
+}
+
+void QtUserInterface::Beep() {
+    QApplication::beep();
+}
+
+std::optional<std::filesystem::path> QtUserInterface::ChooseFileToOpen(const FileRequest& request) {
+    const QString file = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), Text(request.title),
+        QString::fromStdString(request.startFolder.string()), Text(request.filter));
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(file.toStdString());
+}
+
+std::optional<std::filesystem::path> QtUserInterface::ChooseFileToSave(const FileRequest& request) {
+    const QString file = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), Text(request.title),
+        QString::fromStdString(request.startFolder.string()), Text(request.filter));
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(file.toStdString());
+}
+
+std::optional<std::filesystem::path> QtUserInterface::ChooseFolder(const FileRequest& request) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Text(request.title),
+                                          QString::fromStdString(request.startFolder.string()));
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(folder.toStdString());
+}
+
+}  // namespace zelj
