@@ -10,5 +10,6 @@ namespace zelj::cli {
 // one line on `err` and a non-zero status.
 int ListClients(const Arguments& args, std::ostream& out, std::ostream& err);
 int SetSecretCode(const Arguments& args, std::ostream& out, std::ostream& err);
+int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelj::cli

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zelj-cli <command> [options]\n"
     "  list --drive DIR      the client list of a data drive, as the main menu shows it\n"
+    "  report --home DIR --drive DIR --client N [--out FILE]  writes that client's report\n"
     "  set-secret-code --home DIR  sets the supervisor's Secret Code (typed without echo)\n";
 
 using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
@@ -22,6 +23,7 @@ using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, st
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"list", zelj::cli::ListClients},
+        {"report", zelj::cli::ReportClient},
         {"set-secret-code", zelj::cli::SetSecretCode},
     };
     return commands;

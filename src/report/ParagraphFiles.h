@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelj {
+
+// The per-scale paragraph files of the program folder ("ZELVA.TXT" ... "ZELDG.TXT").
+// A file is a list of sections, each opened by a line holding only its label
+// ("LOW", "MEDIUM-HIGH", ...) and closed by a line "END"; text outside sections is
+// ignored. Files are Windows-1252 with CR LF or LF line ends, and each is read once
+// per report.
+class ParagraphFiles {
+ public:
+    explicit ParagraphFiles(std::filesystem::path folder);
+
+    // The lines of the first section `label` of the file, as written. Throws
+    // ReportFailure when the file is missing or unreadable, has no such section, or
+    // ends before the section's "END".
+    std::vector<std::string_view> Section(std::string_view fileName, std::string_view label);
+
+ private:
+    const std::vector<std::string>& Lines(std::string_view fileName);
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::vector<std::string>, std::less<>> files_;
+};
+
+// The text split at its line ends (LF, with an optional CR before it).
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace zelj
