@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Screenshots.h"
 
 namespace {
@@ -52,5 +53,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const std::filesystem::path programFolder =
+        line->home ? std::filesystem::path(*line->home)
+                   : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    return zelj::RunProgram(programFolder);
 }

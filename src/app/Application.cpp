@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include <QGuiApplication>
+
+#include "AppState.h"
+#include "DataDrive.h"
+#include "DriveSelectScreen.h"
+#include "MainMenu.h"
+#include "ProgramScreens.h"
+#include "SingleInstance.h"
+#include "StartUp.h"
+#include "platform/qt/QtUserInterface.h"
+
+namespace zelj {
+
+int RunProgram(const std::filesystem::path& programFolder) {
+    SingleInstance instance(programFolder);
+    if (!instance.IsFirst()) {
+        instance.AskFirstToComeForward();
+        return 0;
+    }
+
+    QtUserInterface ui(QStringLiteral("Corvelle - Juvenile"));
+    AppState state(programFolder, ui, SystemToday);
+    MainMenu menu(state);
+    QObject::connect(&instance, &SingleInstance::ComeForwardRequested, &menu,
+                     [&menu] { BringForward(menu); });
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        menu.SetNumLockKey(OpenX11NumLockKey());
+    }
+    const ProgramScreens screens = TheProgramScreens();
+    ConnectScreens(menu, state, screens);
+
+    const auto home = DefaultHomeDataFolder();
+    DataDriveSelection drives(
+        state,
+        [&](const std::filesystem::path& lastTried) {
+            return ChooseDataDrive(state, home, lastTried, menu.isVisible() ? &menu : nullptr);
+        },
+        home);
+    menu.SetSelectDataDriveTask([&] {
+        if (drives.Select(false) == DriveOutcome::ProgramEnds) {
+            menu.reject();
+            return;
+        }
+        state.NamesChanged = true;
+        menu.RebuildClientList();
+    });
+
+    if (!StartUp(state, menu, drives, screens)) {
+        return 0;
+    }
+    menu.exec();
+    return 0;
+}
+
+}  // namespace zelj

@@ -1,0 +1,48 @@
+#include "StartUp.h"
+
+#include "ScreenHelpers.h"
+#include "platform/ProfileFile.h"
+
+namespace zelj {
+namespace {
+
+// The question bank and the sound folder are only needed once a test is given: a
+// missing bank is noticed and reported when the test starts, not here.
+void ReadProgramFolder(AppState& state) {
+    const BusyPointer busy;
+    state.QuestionDbPath = state.ProgramFolder / kQuestionBankFileName;
+    if (auto bank = QuestionBank::OpenInFolder(state.ProgramFolder); bank) {
+        state.QuestionDbPath = bank.value().path();
+        state.QuestionDb.emplace(std::move(bank).value());
+    }
+    state.SoundPath = state.Settings.ReadPath("SndPath", state.ProgramFolder.string());
+    state.DistributorCode =
+        ReadProfileString(state.Settings.FilePath(), "Settings", "DistributorCode").value_or("");
+}
+
+}  // namespace
+
+bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
+             const ProgramScreens& screens) {
+    ReadProgramFolder(state);
+    if (drives.Select(true) == DriveOutcome::ProgramEnds) {
+        return false;
+    }
+    menu.ShowBranding();
+    state.NamesChanged = true;
+    if (screens.splash) {
+        menu.setEnabled(false);
+        screens.splash(state, &menu);
+        menu.setEnabled(true);
+    }
+    menu.Activate();
+    menu.SetNumLockOn(state.Settings.ReadBoolean("NumLock"));
+    // The printing choice is remembered like Num Lock, so it is applied like Num Lock.
+    menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS"));
+    state.NamesChanged = true;
+    menu.SetCloseOthersOnActivate(true);
+    state.SectionEnd = {0, 202, 230};
+    return true;
+}
+
+}  // namespace zelj
