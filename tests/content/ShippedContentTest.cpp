@@ -241,6 +241,10 @@ TEST_F(ShippedScoringData, NormsRiseWithTheRawScoreAndTextsFitTheReport) {
             }
         }
     }
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_FALSE(tables_.RiskLevelNames[level].empty());
+        EXPECT_LE(tables_.RiskLevelNames[level].size(), 36u);
+    }
     for (int i = 1; i <= kChoiceTextCount; ++i) {
         const std::string& text = tables_.ChoiceTexts[i];
         EXPECT_LE(text.size(), 36u) << text;
