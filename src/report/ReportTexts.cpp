@@ -229,15 +229,20 @@ std::string Recovery(const ParagraphValues& values, std::string_view whatRecover
            (values.recovering ? " is " : " is not ") + std::string(whatRecovering) + ".";
 }
 
+// An unanswered suicidal-thinking item is treated as admitted, so the clause says so
+// rather than claiming an answer the client did not give.
 std::string_view SuicidalClause(SuicidalThinking suicidal) {
     switch (suicidal) {
         case SuicidalThinking::BothAdmitted:
-            return "The client admitted both item 175 and item 219, which concern suicidal "
-                   "thinking.";
+            return "The client admitted, or left unanswered, both item 175 and item 219, "
+                   "which concern suicidal thinking; suicide risk should be assessed "
+                   "promptly.";
         case SuicidalThinking::Only175Admitted:
-            return "The client admitted item 175, which concerns suicidal thinking.";
+            return "The client admitted, or left unanswered, item 175, which concerns "
+                   "suicidal thinking; suicide risk should be assessed promptly.";
         case SuicidalThinking::Only219Admitted:
-            return "The client admitted item 219, which concerns suicidal thinking.";
+            return "The client admitted, or left unanswered, item 219, which concerns "
+                   "suicidal thinking; suicide risk should be assessed promptly.";
         case SuicidalThinking::NeitherAdmitted:
             break;
     }
