@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "usage: zelj-cli <command> [options]\n"
     "  list --drive DIR      the client list of a data drive, as the main menu shows it\n"
     "  report --home DIR --drive DIR --client N [--out FILE]  writes that client's report\n"
+    "  score --home DIR --drive DIR --client N  that client's scale results as JSON\n"
     "  set-secret-code --home DIR  sets the supervisor's Secret Code (typed without echo)\n";
 
 using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
@@ -24,6 +25,7 @@ const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"list", zelj::cli::ListClients},
         {"report", zelj::cli::ReportClient},
+        {"score", zelj::cli::Score},
         {"set-secret-code", zelj::cli::SetSecretCode},
     };
     return commands;

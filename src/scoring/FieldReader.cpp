@@ -150,11 +150,13 @@ std::string FieldReader::Text(std::string_view what) {
     return value;
 }
 
-int FieldReader::Number(std::string_view what, int min, int max) {
-    const std::string text = Text(what);
+int FieldReader::Number(std::string_view what, int min, int max, std::string_view where) {
+    const std::string expected =
+        std::string(what) + " " + RangeText(min, max) + " (" + std::string(where) + ")";
+    const std::string text = Text(expected);
     const auto value = ToNumber(text, min, max);
     if (!value) {
-        Fail(std::string(what) + " " + RangeText(min, max), QuoteFound(text));
+        Fail(expected, QuoteFound(text));
     }
     return *value;
 }

@@ -27,8 +27,9 @@ class FieldReader {
     void SkipHeaderLine(std::string_view what);
     // The next value as text. Lines holding nothing but blanks are passed over.
     std::string Text(std::string_view what);
-    // The next value as a whole decimal number in min..max.
-    int Number(std::string_view what, int min, int max);
+    // The next value as a whole decimal number in min..max. `what` names the kind of
+    // number ("a norm count"), `where` the place in the file ("VA, norm group 1").
+    int Number(std::string_view what, int min, int max, std::string_view where);
     // Reports a value that was read but is not what is due, at the line of the value
     // read last or at `line`.
     [[noreturn]] void Fail(std::string_view expected, std::string_view found) const;

@@ -98,11 +98,11 @@ void ReadNorms(FieldReader& in, ScoringTables& t) {
                                          ", gender group " + std::to_string(gender);
                 in.SkipHeaderLine("the header of the norms of " + list);
                 NormList& norms = t.Norms[s][group][gender];
-                norms.NormCount = in.Number("a norm count of " + list, 0, kMaxNorms);
+                norms.NormCount = in.Number("a norm count", 0, kMaxNorms, list);
                 for (int raw = 1; raw <= norms.NormCount; ++raw) {
-                    norms.Percentiles[raw] = in.Number(
-                        "the percentile of raw score " + std::to_string(raw) + " of " + list, 0,
-                        kMaxPercentile);
+                    norms.Percentiles[raw] =
+                        in.Number("a percentile", 0, kMaxPercentile,
+                                  "raw score " + std::to_string(raw) + " of " + list);
                 }
             }
         }
@@ -111,13 +111,13 @@ void ReadNorms(FieldReader& in, ScoringTables& t) {
 
 void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit,
                    const std::string& kind) {
-    in.SkipHeaderLine("the " + kind + " header");
+    in.SkipHeaderLine("the header of " + kind);
     for (int s = 1; s <= kScaleCount; ++s) {
-        const int count = in.Number("the " + kind + " count of " + Scale(s), 0, limit);
+        const std::string where = kind + " of " + Scale(s);
+        const int count = in.Number("a count", 0, limit, where);
         lists[s].clear();
         for (int k = 1; k <= count; ++k) {
-            lists[s].push_back(
-                in.Number("an item number of the " + kind + " of " + Scale(s), 1, kTestItemCount));
+            lists[s].push_back(in.Number("an item number", 1, kTestItemCount, where));
         }
     }
 }
@@ -127,10 +127,9 @@ void ReadTruthAdjust(FieldReader& in, ScoringTables& t) {
     for (int truth = 1; truth <= 2; ++truth) {
         for (int band = 1; band <= kTruthBands; ++band) {
             for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
-                t.TruthAdjust[truth][s][band] =
-                    in.Number("the " + Scale(truth) + " band " + std::to_string(band) +
-                                  " correction of " + Scale(s),
-                              kMinInt16, kMaxInt16);
+                t.TruthAdjust[truth][s][band] = in.Number(
+                    "a truth correction", kMinInt16, kMaxInt16,
+                    Scale(truth) + " band " + std::to_string(band) + ", scale " + Scale(s));
             }
         }
     }
@@ -139,7 +138,8 @@ void ReadTruthAdjust(FieldReader& in, ScoringTables& t) {
 void ReadUnusedNumbers(FieldReader& in) {
     in.SkipHeaderLine("the header of the 91 unused numbers");
     for (int i = 1; i <= kK6Numbers; ++i) {
-        in.Number("unused number " + std::to_string(i) + " of 91", kMinInt16, kMaxInt16);
+        in.Number("a number", kMinInt16, kMaxInt16,
+                  "unused number " + std::to_string(i) + " of 91");
     }
 }
 
@@ -147,9 +147,8 @@ void ReadAdmissionFloors(FieldReader& in, ScoringTables& t) {
     in.SkipHeaderLine("the admission floors header");
     for (int s = 1; s <= kScaleCount; ++s) {
         for (int k = 0; k < kFloorsPerScale; ++k) {
-            t.AdmissionFloor[s][k] =
-                in.Number("the " + Scale(s) + " floor for " + std::to_string(k) + " admissions", 0,
-                          kMaxPercentile);
+            t.AdmissionFloor[s][k] = in.Number("a percentile floor", 0, kMaxPercentile,
+                                               Scale(s) + ", " + std::to_string(k) + " admissions");
         }
     }
 }
@@ -160,9 +159,9 @@ void ReadAdmissionItems(FieldReader& in, ScoringTables& t) {
     for (int i = 1; i <= kAdmissionItemCount; ++i) {
         const std::string which = "admission item " + std::to_string(i) + " of 142";
         AdmissionItem entry;
-        entry.Scale = in.Number("the scale of " + which, 1, kScaleCount);
-        entry.Item = in.Number("the item number of " + which, 1, kTestItemCount);
-        entry.AnswerCode = in.Number("the answer code of " + which, kMinInt16, kMaxInt16);
+        entry.Scale = in.Number("a scale", 1, kScaleCount, which);
+        entry.Item = in.Number("an item number", 1, kTestItemCount, which);
+        entry.AnswerCode = in.Number("an answer code", kMinInt16, kMaxInt16, which);
         t.AdmissionItems.push_back(entry);
     }
 }
@@ -174,9 +173,9 @@ void ReadCourtRules(FieldReader& in, ScoringTables& t) {
     for (int i = 1; i <= kCourtRuleCount; ++i) {
         const std::string which = "court rule " + std::to_string(i) + " of 11";
         CourtRule rule;
-        rule.Scale = in.Number("the scale of " + which, 1, kScaleCount);
-        rule.CourtIndex = in.Number("the court value index of " + which, 1, kCourtValuesFilled);
-        rule.Threshold = in.Number("the threshold of " + which, kMinInt16, kMaxInt16);
+        rule.Scale = in.Number("a scale", 1, kScaleCount, which);
+        rule.CourtIndex = in.Number("a court value index", 1, kCourtValuesFilled, which);
+        rule.Threshold = in.Number("a threshold", kMinInt16, kMaxInt16, which);
         t.CourtRules.push_back(rule);
     }
 }
@@ -184,8 +183,8 @@ void ReadCourtRules(FieldReader& in, ScoringTables& t) {
 void ReadScoringKey(FieldReader& in, ScoringTables& t) {
     ReadAnswerKeys(in, t);
     ReadNorms(in, t);
-    ReadItemLists(in, t.ItemList, kMaxItemsPerScale, "item list");
-    ReadItemLists(in, t.PatternItems, kMaxPatternItems, "pattern items");
+    ReadItemLists(in, t.ItemList, kMaxItemsPerScale, "the item list");
+    ReadItemLists(in, t.PatternItems, kMaxPatternItems, "the pattern items");
     ReadTruthAdjust(in, t);
     ReadUnusedNumbers(in);
     ReadAdmissionFloors(in, t);
