@@ -166,7 +166,17 @@ void MainMenu::BuildMenuBar() {
 void MainMenu::SetTask(ChoiceIndex choice, Task task) {
     tasks_.at(static_cast<std::size_t>(choice)) = std::move(task);
     Choice(choice)->setToolTip(QString());
-    Choice(choice)->setEnabled(choice != EditCurrentClient);
+    switch (choice) {
+        case EditCurrentClient:
+            UpdateEditChoice();
+            break;
+        case AddNewClient:
+            Choice(choice)->setEnabled(State().Clients.ClientCount < kMaxClients);
+            break;
+        default:
+            Choice(choice)->setEnabled(true);
+            break;
+    }
 }
 
 void MainMenu::SetAboutTask(Task task) {
@@ -299,7 +309,7 @@ void MainMenu::SetClientFrameLit(bool lit) {
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == clientList_) {
-        if (event->type() == QEvent::FocusIn && !WindowOnly(*event)) {
+        if (event->type() == QEvent::FocusIn) {
             UpdateEditChoice();
             if (State().Clients.ClientCount < 1) {
                 // Nothing to choose: the focus moves on to the first choice that can act.

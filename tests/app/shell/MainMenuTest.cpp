@@ -1,0 +1,207 @@
+// The main menu: its client list, its choices and the settings of its menu bar.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ShellFixture.h"
+#include "app/MainMenu.h"
+#include "app/ScreenHelpers.h"
+#include "platform/ProfileFile.h"
+
+namespace zelj::testing {
+
+// A Num Lock key that remembers what it was set to.
+class RecordingNumLockKey : public NumLockKey {
+ public:
+    explicit RecordingNumLockKey(std::vector<bool>& sets) : sets_(sets) {}
+    void Set(bool on) override { sets_.push_back(on); }
+
+ private:
+    std::vector<bool>& sets_;
+};
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+ private:
+    static void WireAll(MainMenu& menu, std::vector<int>& ran) {
+        for (auto choice :
+             {MainMenu::EditCurrentClient, MainMenu::AddNewClient, MainMenu::SupervisorOptions}) {
+            menu.SetTask(choice, [&ran, choice] { ran.push_back(choice); });
+        }
+    }
+
+    static QStringList Lines(const MainMenu& menu) {
+        QStringList lines;
+        for (int i = 0; i < menu.ClientList()->count(); ++i) {
+            lines << menu.ClientList()->item(i)->text();
+        }
+        return lines;
+    }
+
+ private slots:
+    void listLinesKeepTheStoredName() {
+        ShellFixture f;
+        auto names = NumberedNames(11);
+        names.push_back("SMITH-JONES 7-B");  // a name may hold "-" and digits itself
+        PutClients(*f.state, names);
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        menu.Activate();
+
+        const QStringList lines = Lines(menu);
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines[0], QString("1-CLIENT 1") + QString(17, ' '));
+        QCOMPARE(lines[11], QString("12-SMITH-JONES 7-B") + QString(10, ' '));
+        QCOMPARE(menu.ClientList()->selectedItems().size(), 0);
+    }
+
+    void selectingALineMakesItsSlotCurrent() {
+        ShellFixture f;
+        auto names = NumberedNames(11);
+        names.push_back("SMITH-JONES 7-B");
+        PutClients(*f.state, names);
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+
+        menu.ClientList()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(menu.MsgPanel()->text(),
+                 QString("Use up or down arrow keys or mouse to select client."));
+        QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelCyan);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(menu.ClientList(), Qt::Key_Down);
+        }
+        QCOMPARE(f.state->Clients.CurrentClient, 12);
+        QVERIFY(menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+        QTest::keyClick(menu.ClientList(), Qt::Key_Up);
+        QCOMPARE(f.state->Clients.CurrentClient, 11);
+
+        // Leaving the list puts the frame back to blue and empties the status panel.
+        menu.Choice(MainMenu::EditCurrentClient)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelBlue);
+        QCOMPARE(menu.MsgPanel()->text(), QString("Edit client's information."));
+
+        // The task runs with the group hidden; on return the list is rebuilt, nothing is
+        // selected and the Edit choice waits for a selection again.
+        bool groupHidden = false;
+        menu.SetTask(MainMenu::EditCurrentClient, [&] {
+            groupHidden = !menu.Group()->isVisible();
+            QVERIFY(f.state->EditMode);
+            QVERIFY(!f.state->NamesChanged);
+        });
+        QTest::keyClick(menu.Choice(MainMenu::EditCurrentClient), Qt::Key_Return);
+        QVERIFY(groupHidden);
+        QVERIFY(menu.Group()->isVisible());
+        QVERIFY(f.state->NamesChanged);
+        QCOMPARE(menu.ClientList()->count(), 12);
+        QCOMPARE(menu.ClientList()->selectedItems().size(), 0);
+        QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+    }
+
+    void addNewClientStopsAtAFullTable_data() {
+        QTest::addColumn<int>("clients");
+        QTest::addColumn<bool>("canAdd");
+        QTest::newRow("50 clients") << 50 << true;
+        QTest::newRow("51 clients") << 51 << false;
+    }
+
+    void addNewClientStopsAtAFullTable() {
+        QFETCH(int, clients);
+        QFETCH(bool, canAdd);
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(clients));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QCOMPARE(menu.Choice(MainMenu::AddNewClient)->isEnabled(), canAdd);
+        QTest::mouseClick(menu.Choice(MainMenu::AddNewClient), Qt::LeftButton);
+        QCOMPARE(ran, canAdd ? std::vector<int>{MainMenu::AddNewClient} : std::vector<int>{});
+    }
+
+    void anEmptyListSendsTheFocusToAddNewClient() {
+        ShellFixture f;
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QCOMPARE(menu.ClientList()->count(), 0);
+        QVERIFY(menu.Choice(MainMenu::AddNewClient)->hasFocus());
+        QVERIFY(menu.IsHighlighted(MainMenu::AddNewClient));
+        QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+    }
+
+    void choicesWithoutTheirScreensStayUnavailable() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(3));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        menu.SetTask(MainMenu::SupervisorOptions, [] {});
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        menu.ClientList()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu.ClientList(), Qt::Key_Down);
+        QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+        QVERIFY(!menu.Choice(MainMenu::AddNewClient)->isEnabled());
+        QVERIFY(menu.Choice(MainMenu::SupervisorOptions)->isEnabled());
+        QVERIFY(menu.Choice(MainMenu::ExitApplication)->isEnabled());
+    }
+
+    void exitEndsTheRun() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        QVERIFY(Activate(menu));
+        QTest::keyClick(menu.Choice(MainMenu::ExitApplication), Qt::Key_Return);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(menu.result(), int(QDialog::Accepted));
+    }
+
+    void menuTogglesAreWrittenToTheSettingsFile() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        menu.SetNumLockOn(true);
+        menu.NumLockAction()->trigger();
+        QVERIFY(!menu.NumLockOn());
+        QVERIFY(!menu.NumLockAction()->isChecked());
+        menu.DosPortAction()->trigger();
+        QVERIFY(f.state->DosPortPrinting);
+        QVERIFY(menu.DosPortAction()->isChecked());
+
+        const auto ini = f.program / "zelj.ini";
+        QCOMPARE(ReadProfileString(ini, "Settings", "NumLock"),
+                 std::optional<std::string>("False"));
+        QCOMPARE(ReadProfileString(ini, "Settings", "PrintDOS"),
+                 std::optional<std::string>("True"));
+        QVERIFY(f.ui.Shown().empty());
+    }
+
+    void theNumLockKeyIsKeptEverySecond() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        std::vector<bool> sets;
+        menu.SetNumLockKey(std::make_unique<RecordingNumLockKey>(sets));
+        menu.SetNumLockOn(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!sets.empty(), 2500);
+        QCOMPARE(sets.back(), false);
+        menu.SetNumLockOn(true);
+        const auto before = sets.size();
+        QTRY_VERIFY_WITH_TIMEOUT(sets.size() > before, 2500);
+        QCOMPARE(sets.back(), true);
+    }
+};
+
+}  // namespace zelj::testing
+
+QTEST_MAIN(zelj::testing::MainMenuTest)
+#include "MainMenuTest.moc"
