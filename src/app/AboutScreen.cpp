@@ -152,6 +152,11 @@ void AboutScreen::closeEvent(QCloseEvent* event) {
     MenuScreen::closeEvent(event);
 }
 
+void ShowAbout(AppState& state, QWidget* parent) {
+    AboutScreen about(state, false, parent);
+    about.exec();
+}
+
 void ShowSplash(AppState& state, QWidget* mainWindow) {
     AboutScreen splash(state, true, mainWindow);
     if (mainWindow != nullptr) {

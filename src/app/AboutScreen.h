@@ -56,6 +56,9 @@ class AboutScreen : public MenuScreen {
     QTimer* timer1_;
 };
 
+// The "&About..." menu: the about box, modally, until OK.
+void ShowAbout(AppState& state, QWidget* parent);
+
 // Start-up's use: shows the splash screen over `mainWindow`, which takes no input
 // meanwhile, lets the user interface run until the animation is done, and closes it.
 void ShowSplash(AppState& state, QWidget* mainWindow);

@@ -327,4 +327,9 @@ void SupervisorOptions::ExecuteDeleteNames() {
     RunDeleteClientNames(State());
 }
 
+void RunSupervisorOptions(AppState& state, QWidget* parent) {
+    SupervisorOptions screen(state, parent);
+    screen.exec();
+}
+
 }  // namespace zelj

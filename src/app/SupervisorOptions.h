@@ -67,4 +67,8 @@ class SupervisorOptions : public MenuScreen {
     bool activated_ = false;
 };
 
+// The main menu's "Supervisor Options": the screen, modally, with the operations whose
+// screens are part of this version.
+void RunSupervisorOptions(AppState& state, QWidget* parent);
+
 }  // namespace zelj

@@ -1,0 +1,222 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "DialogTestSupport.h"
+#include "app/DeleteNames.h"
+#include "app/InputBox.h"
+#include "app/SupervisorOptions.h"
+#include "store/NameDeletion.h"
+
+namespace zelj::testing {
+namespace {
+
+const std::vector<std::string> kClients = {"ALVAREZ MARCUS", "CHO DANIEL", "GARZA LUCIA"};
+
+void ShowAndActivate(QWidget& screen) {
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+}
+
+// Moves to the tab by keyboard, as the supervisor does: focus on the tabs, arrow keys.
+void GoToTab(SupervisorOptions& screen, int tab) {
+    QTabBar* tabs = screen.Operations()->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    while (screen.Operations()->currentIndex() < tab) {
+        QTest::keyClick(tabs, Qt::Key_Right);
+    }
+    while (screen.Operations()->currentIndex() > tab) {
+        QTest::keyClick(tabs, Qt::Key_Left);
+    }
+}
+
+void Execute(SupervisorOptions& screen) {
+    QPushButton* execute = screen.Choice(SupervisorOptions::ExecuteSelection);
+    execute->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(execute, Qt::Key_Return);
+}
+
+}  // namespace
+
+class SupervisorOptionsTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void AnEmptyDiskReturnsToTheMainMenuAtOnce() {
+        DialogFixture fixture;
+        fixture.LoadClients({});
+        fixture.ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(fixture.state);
+        QCOMPARE(screen.NameDisplay()->text(), QString("No Clients"));
+        screen.show();
+        QTRY_VERIFY(!screen.isVisible());
+        QCOMPARE(fixture.ui.Shown(),
+                 std::vector<Message>({{"Empty Data Disk", BoxIcon::Information, BoxButtons::OK,
+                                        "There are no clients on this data disk.\nReturning to "
+                                        "main menu."}}));
+    }
+
+    void TabsShowTheirStatusAndTheClientTheyConcern() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        fixture.state.Clients.CurrentClient = 2;
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        const QString cho = QString("CHO DANIEL").leftJustified(25);
+        QCOMPARE(screen.NameDisplay()->text(), cho);
+
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        QVERIFY(screen.TabsLit());
+        QCOMPARE(screen.MsgPanel()->text(),
+                 QString("Click Execute to perform delete names operation."));
+        QCOMPARE(screen.NameDisplay()->text(), QString("All Clients"));
+        GoToTab(screen, SupervisorOptions::Tab::VerifyData);
+        QCOMPARE(screen.MsgPanel()->text(), QString("Click Execute to perform data verification."));
+        QCOMPARE(screen.NameDisplay()->text(), cho);
+        GoToTab(screen, SupervisorOptions::Tab::Reports);
+        QCOMPARE(screen.MsgPanel()->text(), QString());
+
+        // The tabs lose their light with the focus; the choices take over the status line.
+        screen.Choice(SupervisorOptions::GoToMainMenu)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!screen.TabsLit());
+        QCOMPARE(screen.MsgPanel()->text(),
+                 QString("Close the Utilities window returning to the Main Menu."));
+        QTest::keyClick(screen.Choice(SupervisorOptions::GoToMainMenu), Qt::Key_Return);
+        QVERIFY(!screen.isVisible());
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void OperationsWithoutTheirScreensCannotBeChosen() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!screen.PrintOptionButton(i)->isEnabled());
+        }
+        QVERIFY(!screen.Choice(SupervisorOptions::ExecuteSelection)->isEnabled());
+        GoToTab(screen, SupervisorOptions::Tab::VerifyData);
+        QVERIFY(!screen.Choice(SupervisorOptions::ExecuteSelection)->isEnabled());
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        QVERIFY(screen.Choice(SupervisorOptions::ExecuteSelection)->isEnabled());
+    }
+
+    void AReportIsOpenedOnlyWithTheSecretCode() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        int viewed = 0;
+        const SupervisorTasks tasks{[&](QWidget*) { ++viewed; }, {}, {}, {}};
+        const auto cancel = [](QWidget& modal) {
+            auto& box = dynamic_cast<InputBox&>(modal);
+            QTest::keyClick(box.Choice(InputBox::CancelInput), Qt::Key_Return);
+        };
+        const auto giveCode = [](QWidget& modal) {
+            auto& box = dynamic_cast<InputBox&>(modal);
+            QTest::keyClicks(box.InputField(), "z");
+            QTest::keyClick(box.Choice(InputBox::InformationOK), Qt::Key_Return);
+        };
+        ModalScript script({cancel, giveCode});
+        for (const int expectedViews : {0, 1}) {
+            SupervisorOptions screen(fixture.state, nullptr, tasks);
+            ShowAndActivate(screen);
+            QVERIFY(!screen.PrintOptionButton(SupervisorOptions::AllReports)->isEnabled());
+            screen.PrintOptionButton(SupervisorOptions::CurrentReport)->setFocus();
+            QCOMPARE(screen.MsgPanel()->text(),
+                     QString("Use the arrow keys or mouse to choose print operation."));
+            QVERIFY(screen.PrintOptionButton(SupervisorOptions::CurrentReport)->font().bold());
+            QTest::keyClick(screen.PrintOptionButton(SupervisorOptions::CurrentReport),
+                            Qt::Key_Space);
+            Execute(screen);
+            QVERIFY(!screen.isVisible());
+            QCOMPARE(viewed, expectedViews);
+        }
+        QCOMPARE(script.Remaining(), 0u);
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void DeleteNamesAnsweredNoChangesNothing() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        const std::string before = fixture.DataFileBytes();
+        fixture.ui.Answer(BoxAnswer::No);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(fixture.ui.Shown(),
+                 std::vector<Message>(
+                     {{"WARNING!", BoxIcon::Critical, BoxButtons::YesNo, DeleteNamesWarning("")}}));
+        QVERIFY(fixture.DataFileBytes() == before);
+        QCOMPARE(fixture.state.Clients.ClientTable[2].Text(Field::ClientName),
+                 QString("CHO DANIEL").leftJustified(25).toStdString());
+        QVERIFY(!fixture.state.NamesChanged);
+    }
+
+    void DeleteNamesAnsweredYesScramblesEveryName() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        const std::string before = fixture.DataFileBytes();
+        fixture.ui.Answer(BoxAnswer::Yes);
+        fixture.ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"WARNING!", ""}));
+        QCOMPARE(fixture.ui.Shown()[1], (Message{"", BoxIcon::None, BoxButtons::OK,
+                                                 "Process complete. Press Enter to continue."}));
+        QVERIFY(fixture.state.NamesChanged);
+        QCOMPARE(fixture.state.Clients.CurrentNameDeleted, 1);
+
+        const std::string after = fixture.DataFileBytes();
+        QCOMPARE(after.size(), before.size());
+        for (std::size_t slot = 1; slot <= kClients.size(); ++slot) {
+            const auto old = ClientRecord::FromBytes(before.substr((slot - 1) * 321, 321));
+            const auto now = ClientRecord::FromBytes(after.substr((slot - 1) * 321, 321));
+            QCOMPARE(now.Get(Field::ClientName), ScrambleName(old.Get(Field::ClientName)));
+            QCOMPARE(now.Get(Field::NameDeleted), std::string_view("1"));
+            QVERIFY(now.Get(Field::Responses) == old.Get(Field::Responses));
+            QVERIFY(fixture.state.Clients.ClientTable[slot] == now);
+        }
+    }
+
+    void TheWarningNamesTheCompanyOfTheBranding() {
+        const auto maker = DeleteNamesWarning("b");
+        const auto distributor = DeleteNamesWarning("");
+        QCOMPARE(maker, std::string("You are about to delete the Client Name and ID# from\n"
+                                    "all tests on this diskette. This should not be done\n"
+                                    "until you have printed all reports and are finished\n"
+                                    "with this diskette and ready to return it to\n\n"
+                                    "Quillmark, Ltd.\n\nAre you SURE you want to do this?"));
+        QVERIFY(distributor.find("\n\nMerrowind, Inc.\n\n") != std::string::npos);
+        QCOMPARE(DeleteNamesWarning("a"), distributor);
+    }
+
+    void ADiskThatFailsMidwayIsReportedNotCompleted() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        std::filesystem::remove(fixture.state.Clients.DataFilePath);
+        fixture.ui.Answer(BoxAnswer::Yes);
+        fixture.ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"WARNING!", "Delete Names"}));
+        QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Critical);
+        QCOMPARE(fixture.state.Clients.ClientTable[1].Get(Field::NameDeleted),
+                 std::string_view("0"));
+    }
+};
+
+}  // namespace zelj::testing
+
+QTEST_MAIN(zelj::testing::SupervisorOptionsTest)
+#include "SupervisorOptionsTest.moc"
