@@ -1,0 +1,303 @@
+// Start-up and data drive selection: the remembered drive, the questions asked when a
+// drive cannot be used, and what is remembered afterwards.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ShellFixture.h"
+#include "app/DataDrive.h"
+#include "app/DriveSelectScreen.h"
+#include "app/MainMenu.h"
+#include "app/StartUp.h"
+#include "platform/ProfileFile.h"
+#include "store/ClientFile.h"
+
+namespace zelj::testing {
+namespace {
+
+std::string NotFoundText(const std::filesystem::path& drive) {
+    return "No test information found on drive " + drive.string() +
+           ", would you like to try another drive?";
+}
+
+const Message kWriteProtected{"Data Disk Error", BoxIcon::Critical, BoxButtons::OKCancel,
+                              "Data disk write protected!\n\nSet the data disk to writable and "
+                              "replace in drive."};
+
+// A drive chooser that hands out the given drives in turn and counts its calls.
+struct ScriptedChooser {
+    std::vector<std::filesystem::path> drives;
+    std::vector<std::filesystem::path> preselected;
+
+    DataDriveSelection::Chooser Function() {
+        return [this](const std::filesystem::path& lastTried) {
+            preselected.push_back(lastTried);
+            if (preselected.size() > drives.size()) {
+                throw std::logic_error("the drive window was shown once too often");
+            }
+            return drives[preselected.size() - 1];
+        };
+    }
+};
+
+std::optional<std::string> RememberedDrive(const ShellFixture& f) {
+    return ReadProfileString(f.program / "zelj.ini", "Path", "FilePath");
+}
+
+void Remember(const ShellFixture& f, const std::filesystem::path& drive) {
+    if (!WriteProfileString(f.program / "zelj.ini", "Path", "FilePath", drive.string())) {
+        throw std::runtime_error("cannot write the settings file");
+    }
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void aMissingDriveAnsweredNoEndsTheRun() {
+        ShellFixture f;
+        const auto absent = f.root / "absent";
+        Remember(f, absent);
+        ScriptedChooser chooser;
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        MainMenu menu(*f.state);
+        f.ui.Answer(BoxAnswer::No);
+
+        QVERIFY(!StartUp(*f.state, menu, drives, {}));
+
+        QCOMPARE(f.ui.Shown().size(), std::size_t{1});
+        QCOMPARE(f.ui.Shown()[0],
+                 (Message{"", BoxIcon::None, BoxButtons::YesNo, NotFoundText(absent)}));
+        QVERIFY(chooser.preselected.empty());
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(absent.string()));
+    }
+
+    void aMissingDriveAnsweredYesTakesTheChosenDrive() {
+        ShellFixture f;
+        const auto absent = f.root / "absent";
+        Remember(f, absent);
+        ScriptedChooser chooser{{f.drive}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        MainMenu menu(*f.state);
+        f.ui.Answer(BoxAnswer::Yes);
+
+        QVERIFY(StartUp(*f.state, menu, drives, {}));
+
+        QCOMPARE(chooser.preselected, std::vector<std::filesystem::path>{absent});
+        QCOMPARE(ReadBytes(f.drive / "DATA401.ZEL"), std::string());
+        QCOMPARE(f.state->Clients.ClientCount, 0);
+        QCOMPARE(f.state->Clients.DataDrive, f.drive);
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+        QCOMPARE(menu.ClientList()->count(), 0);
+        QVERIFY(f.state->NamesChanged);
+        QCOMPARE(f.state->SectionEnd, (std::array<int, 3>{0, 202, 230}));
+        QCOMPARE(f.ui.PendingAnswers(), std::size_t{0});
+    }
+
+    void theRememberedDriveIsUsedWithoutAQuestion() {
+        ShellFixture f;
+        WriteBytes(f.drive / "data401.zel", ClientFileBytes({"ADAMS KIM", "BROWN LEE"}));
+        Remember(f, f.drive);
+        WriteProfileString(f.program / "zelj.ini", "Settings", "PrintDOS", "False").value();
+        MainMenu menu(*f.state);
+        ScriptedChooser chooser;
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+
+        QVERIFY(StartUp(*f.state, menu, drives, {}));
+
+        QVERIFY(f.ui.Shown().empty());
+        QCOMPARE(menu.ClientList()->count(), 2);
+        // No Settings section for Num Lock: on. The printing choice is applied as read.
+        QVERIFY(menu.NumLockOn());
+        QVERIFY(!f.state->DosPortPrinting);
+        QCOMPARE(f.state->SoundPath, f.program);
+        QCOMPARE(f.state->QuestionDbPath, f.program / "ZELj.db");
+        QVERIFY(!f.state->QuestionDb.has_value());
+    }
+
+    void withoutSettingsTheHomeDataFolderIsUsed() {
+        ShellFixture f;
+        const auto home = f.root / "home-data";
+        ScriptedChooser chooser;
+        DataDriveSelection drives(*f.state, chooser.Function(), home);
+
+        QCOMPARE(drives.Select(true), DriveOutcome::Accepted);
+
+        QVERIFY(std::filesystem::exists(home / "DATA401.ZEL"));
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(home.string()));
+        QVERIFY(f.ui.Shown().empty());
+    }
+
+    void aWriteProtectedDriveIsRefused() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"ADAMS KIM"}));
+        Remember(f, f.drive);
+        MakeReadOnly(f.drive);
+        // Root writes through any protection, so the drive is tried as another user.
+        const int status = RunUnprivileged([&] {
+            ScriptedUserInterface ui;
+            AppState state(f.program, ui, f.state->Today);
+            ScriptedChooser chooser;
+            DataDriveSelection drives(state, chooser.Function(), f.root / "home-data");
+            ui.Answer(BoxAnswer::OK);      // try again: still protected
+            ui.Answer(BoxAnswer::Cancel);  // give up: nothing to work on, the run ends
+            const bool ended = drives.Select(true) == DriveOutcome::ProgramEnds;
+            const bool boxes = ui.Shown() == std::vector<Message>{kWriteProtected, kWriteProtected};
+            return ended && boxes && state.Clients.ClientCount == 0 ? 0 : 1;
+        });
+        MakeWritable(f.drive);
+        QCOMPARE(status, 0);
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+    }
+
+    void fromTheMenuAProtectedDriveKeepsThePreviousOne() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"ADAMS KIM", "BROWN LEE"}));
+        const auto other = f.root / "other";
+        std::filesystem::create_directories(other);
+        WriteBytes(other / "DATA401.ZEL", ClientFileBytes({"CRUZ ANA"}));
+        MakeReadOnly(other);
+        // The drive in use stays writable for the unprivileged user.
+        std::filesystem::permissions(f.drive, std::filesystem::perms::all);
+        std::filesystem::permissions(f.drive / "DATA401.ZEL", std::filesystem::perms::all);
+        const int status = RunUnprivileged([&] {
+            ScriptedUserInterface ui;
+            AppState state(f.program, ui, f.state->Today);
+            if (!LoadAll(state.Clients, f.drive)) {
+                return 2;
+            }
+            ScriptedChooser chooser{{other}, {}};
+            DataDriveSelection drives(state, chooser.Function(), f.root / "home-data");
+            ui.Answer(BoxAnswer::Cancel);
+            const bool kept = drives.Select(false) == DriveOutcome::KeptPrevious;
+            return kept && state.Clients.ClientCount == 2 && state.Clients.DataDrive == f.drive &&
+                           ui.Shown() == std::vector<Message>{kWriteProtected}
+                       ? 0
+                       : 1;
+        });
+        MakeWritable(other);
+        QCOMPARE(status, 0);
+        QCOMPARE(RememberedDrive(f), std::nullopt);
+    }
+
+    void fromTheMenuAnsweringNoReloadsThePreviousDrive() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL",
+                   ClientFileBytes({"ADAMS KIM", "BROWN LEE", "CRUZ ANA"}));
+        QVERIFY(LoadAll(f.state->Clients, f.drive).ok());
+        // The file changed on the disk meanwhile: the reload reads it again.
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"ADAMS KIM", "BROWN LEE"}));
+        const auto empty = f.root / "empty-slot";
+        ScriptedChooser chooser{{empty}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::No);
+
+        QCOMPARE(drives.Select(false), DriveOutcome::KeptPrevious);
+
+        QCOMPARE(chooser.preselected, std::vector<std::filesystem::path>{f.drive});
+        QCOMPARE(f.ui.Shown().back().text, NotFoundText(empty));
+        QCOMPARE(f.state->Clients.ClientCount, 2);
+        QCOMPARE(f.state->Clients.DataDrive, f.drive);
+        QCOMPARE(RememberedDrive(f), std::nullopt);
+    }
+
+    void aFailedReloadEndsTheRun() {
+        ShellFixture f;
+        const auto gone = f.root / "gone";
+        std::filesystem::create_directories(gone);
+        QVERIFY(LoadAll(f.state->Clients, gone).ok());
+        std::filesystem::remove_all(gone);
+        ScriptedChooser chooser{{f.root / "absent"}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::No);
+        f.ui.Answer(BoxAnswer::OK);
+
+        QCOMPARE(drives.Select(false), DriveOutcome::ProgramEnds);
+
+        QCOMPARE(f.ui.Shown().back(), (Message{"", BoxIcon::None, BoxButtons::OK,
+                                               "Reload of original data disk failed, aborting "
+                                               "Program"}));
+    }
+
+    void aChangedDriveIsRememberedAndListed() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes(NumberedNames(51)));
+        QVERIFY(LoadAll(f.state->Clients, f.drive).ok());
+        const auto other = f.root / "other";
+        std::filesystem::create_directories(other);
+        WriteBytes(other / "DATA401.ZEL", ClientFileBytes({"CRUZ ANA"}));
+        MainMenu menu(*f.state);
+        menu.SetTask(MainMenu::AddNewClient, [] {});
+        f.state->NamesChanged = true;
+        menu.Activate();
+        QVERIFY(!menu.Choice(MainMenu::AddNewClient)->isEnabled());
+        ScriptedChooser chooser{{other}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+
+        QCOMPARE(drives.Select(false), DriveOutcome::Accepted);
+        menu.RebuildClientList();
+
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(other.string()));
+        QCOMPARE(menu.ClientList()->count(), 1);
+        QVERIFY(menu.Choice(MainMenu::AddNewClient)->isEnabled());
+    }
+
+    void aDiskWithMoreThan51ClientsIsReportedOnce() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes(NumberedNames(53)));
+        Remember(f, f.drive);
+        ScriptedChooser chooser;
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::OK);
+
+        QCOMPARE(drives.Select(true), DriveOutcome::Accepted);
+
+        QCOMPARE(f.ui.Shown().size(), std::size_t{1});
+        QCOMPARE(f.ui.Shown()[0].icon, BoxIcon::Information);
+        QVERIFY(f.ui.Shown()[0].text.find("holds 53 clients") != std::string::npos);
+        QCOMPARE(f.state->Clients.ClientCount, 51);
+    }
+
+    void removableMountsAreListed() {
+        const std::string mounts =
+            "/dev/sda1 / ext4 rw 0 0\n"
+            "proc /proc proc rw 0 0\n"
+            "/dev/sdb1 /media/alice/DATA\\040DISK vfat rw 0 0\n"
+            "/dev/sdc1 /mnt/usb vfat rw 0 0\n"
+            "tmpfs /mnt tmpfs rw 0 0\n"
+            "/dev/sdd1 /run/media/bob/STICK vfat rw 0 0\n";
+        QCOMPARE(RemovableMounts(mounts),
+                 (std::vector<std::filesystem::path>{"/media/alice/DATA DISK", "/mnt/usb",
+                                                     "/run/media/bob/STICK"}));
+    }
+
+    void theDriveWindowReturnsTheChosenEntry() {
+        ShellFixture f;
+        const auto home = f.root / "home-data";
+        const auto entries =
+            DriveList(home, f.drive, f.drive, "/dev/sdb1 /media/usb vfat rw 0 0\n");
+        QCOMPARE(entries.size(), std::size_t{3});
+        DriveSelectScreen screen(*f.state, entries, f.drive);
+        QCOMPARE(screen.ChosenDrive(), f.drive);
+        QVERIFY(Activate(screen));
+
+        f.ui.Answer(BoxAnswer::OK);
+        QTest::mouseClick(screen.findChild<QPushButton*>("cmdhelp"), Qt::LeftButton);
+        QCOMPARE(f.ui.Shown().size(), std::size_t{1});
+
+        screen.DriveBox()->setFocus();
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Home);
+        QCOMPARE(screen.ChosenDrive(), std::filesystem::path("/media/usb"));
+        QTest::mouseClick(screen.findChild<QPushButton*>("cmdDone"), Qt::LeftButton);
+        QVERIFY(!screen.isVisible());
+    }
+};
+
+}  // namespace zelj::testing
+
+QTEST_MAIN(zelj::testing::StartUpTest)
+#include "StartUpTest.moc"
