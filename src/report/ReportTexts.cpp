@@ -18,7 +18,7 @@ const Lines kAbstractAwarenessLong = {
     "Any test given to juvenile sex offenders must show how truthful the",
     "client was while answering, because offenders often have much to lose",
     "by being candid. The ZEL-Juvenile therefore has two truthfulness",
-    "scales. Some offenders deny or minimise everything they are asked.",
+    "scales. Some offenders deny or minimize everything they are asked.",
     "Others answer general questions openly but fake good on sex-related",
     "questions only, or the other way round. Two separate scales show",
     "which answers can be trusted and which scores must be read with care.",
@@ -28,7 +28,7 @@ const Lines kAbstractUnderstandingHe = {
     "Before any other score is interpreted, the evaluator should establish",
     "how truthful the client was while taking this test. A truthfulness",
     "score at or above the 90th percentile makes the scales it represents",
-    "inaccurate. He may have denied or minimised his problems, tried to",
+    "inaccurate. He may have denied or minimized his problems, tried to",
     "look good, misread the items or answered them without reading them.",
     "Explore these reasons with him before relying on his results.",
 };
@@ -37,14 +37,14 @@ const Lines kAbstractUnderstandingShe = {
     "Before any other score is interpreted, the evaluator should establish",
     "how truthful the client was while taking this test. A truthfulness",
     "score at or above the 90th percentile makes the scales it represents",
-    "inaccurate. She may have denied or minimised her problems, tried to",
+    "inaccurate. She may have denied or minimized her problems, tried to",
     "look good, misread the items or answered them without reading them.",
     "Explore these reasons with her before relying on her results.",
 };
 
 const Lines kAbstractAwarenessShort = {
-    "Juvenile offenders soon learn what an accusation of a sex offence can",
-    "cost them, and many respond by minimising or denying their problems.",
+    "Juvenile offenders soon learn what an accusation of a sex offense can",
+    "cost them, and many respond by minimizing or denying their problems.",
     "This is why the two truthfulness scales matter: they show whether the",
     "client answered openly, and whether the sex-related and the general",
     "scales can be taken at face value. Every scale score in this report",
@@ -55,7 +55,7 @@ const Lines kAbstractSexItem = {
     "The Sex Item Truthfulness Scale is at or above the 90th percentile.",
     "All sex-related scales are therefore invalid: Sexual Adjustment,",
     "Child Molest, Sexual Assault, Exhibitionism and the Incest",
-    "Classification. The client may have denied or minimised sex-related",
+    "Classification. The client may have denied or minimized sex-related",
     "problems, tried to look good or misunderstood the items. A reading",
     "impairment should be ruled out before these results are set aside.",
 };
@@ -64,7 +64,7 @@ const Lines kAbstractTestItem = {
     "The Test Item Truthfulness Scale is at or above the 90th percentile.",
     "All non-sex scales are therefore invalid: Violence, Antisocial,",
     "Distress, Impulsiveness, Alcohol and Drugs. The client may have",
-    "denied or minimised problems, tried to look good, misread the items",
+    "denied or minimized problems, tried to look good, misread the items",
     "or answered at random. The non-sex scale scores should not be relied",
     "upon for any decision about this client.",
 };
@@ -72,7 +72,7 @@ const Lines kAbstractTestItem = {
 const Lines kAbstractBoth = {
     "Both truthfulness scales are at or above the 90th percentile. This",
     "report is invalid and its scale scores should not be relied upon.",
-    "The client may have denied or minimised problems, tried to look good",
+    "The client may have denied or minimized problems, tried to look good",
     "or been unable to read or understand the items. If this test was",
     "already a retest, the client may not be testable at this time, and",
     "decisions should rest on other sources of information.",
@@ -82,7 +82,7 @@ const Lines kAbstractBoth = {
 
 const Lines kSexItemTruthMediumHighHe = {
     "This client's Sex Item Truthfulness score is in the medium range. He",
-    "tended to minimise or play down sex-related problems while answering.",
+    "tended to minimize or play down sex-related problems while answering.",
     "The sex item scale scores have been truth-corrected for this",
     "guardedness and are considered accurate. Even so, his sex item scores",
     "should be interpreted with caution and compared with his court",
@@ -92,7 +92,7 @@ const Lines kSexItemTruthMediumHighHe = {
 
 const Lines kSexItemTruthMediumHighShe = {
     "This client's Sex Item Truthfulness score is in the medium range. She",
-    "tended to minimise or play down sex-related problems while answering.",
+    "tended to minimize or play down sex-related problems while answering.",
     "The sex item scale scores have been truth-corrected for this",
     "guardedness and are considered accurate. Even so, her sex item scores",
     "should be interpreted with caution and compared with her court",
@@ -128,7 +128,7 @@ const Lines kSexualAdjustmentMediumHighHe = {
     "Assault or Exhibitionism score at or above the 70th percentile would",
     "give these concerns more weight. His court history and any prior",
     "sex-related arrests should also be reviewed before a decision about",
-    "counselling is made.",
+    "counseling is made.",
 };
 
 const Lines kSexualAdjustmentMediumHighShe = {
@@ -139,12 +139,12 @@ const Lines kSexualAdjustmentMediumHighShe = {
     "Assault or Exhibitionism score at or above the 70th percentile would",
     "give these concerns more weight. Her court history and any prior",
     "sex-related arrests should also be reviewed before a decision about",
-    "counselling is made.",
+    "counseling is made.",
 };
 
 const Lines kSexualAssaultLowHe = {
     "The client's Sexual Assault (Rape) score is in the low risk range. He",
-    "shows no more signs of sexual assault interests or behaviour than",
+    "shows no more signs of sexual assault interests or behavior than",
     "most juveniles who are evaluated. This finding is meaningful only if",
     "he answered the sex-related questions truthfully, which should be",
     "checked with the Sex Item Truthfulness Scale. A record of sexual",
@@ -153,7 +153,7 @@ const Lines kSexualAssaultLowHe = {
 
 const Lines kSexualAssaultLowShe = {
     "The client's Sexual Assault (Rape) score is in the low risk range.",
-    "She shows no more signs of sexual assault interests or behaviour than",
+    "She shows no more signs of sexual assault interests or behavior than",
     "most juveniles who are evaluated. This finding is meaningful only if",
     "she answered the sex-related questions truthfully, which should be",
     "checked with the Sex Item Truthfulness Scale. A record of sexual",
@@ -164,7 +164,7 @@ const Lines kExhibitionismMediumHighHe = {
     "The client's Exhibitionism score is in the medium range. Although he",
     "admitted some items related to exposing himself, no pattern of",
     "intentional exposure is evident, and he is not considered an",
-    "exhibitionist at this time. Careless or impulsive behaviour can",
+    "exhibitionist at this time. Careless or impulsive behavior can",
     "account for a score at this level. The other sex item scales and his",
     "court history should be checked: any other elevated scale would make",
     "this score more significant, and the two should then be reviewed",
@@ -175,7 +175,7 @@ const Lines kExhibitionismMediumHighShe = {
     "The client's Exhibitionism score is in the medium range. Although she",
     "admitted some items related to exposing herself, no pattern of",
     "intentional exposure is evident, and she is not considered an",
-    "exhibitionist at this time. Careless or impulsive behaviour can",
+    "exhibitionist at this time. Careless or impulsive behavior can",
     "account for a score at this level. The other sex item scales and her",
     "court history should be checked: any other elevated scale would make",
     "this score more significant, and the two should then be reviewed",
@@ -280,19 +280,19 @@ std::optional<BuiltInParagraph> SexualAdjustment(RiskBand band, const ParagraphV
                       Admissions(v),
                       "When other sex item scales are also elevated, these concerns can "
                       "interact with them and add to the client's problems. Outpatient "
-                      "counselling focused on sexual adjustment may be warranted."}));
+                      "counseling focused on sexual adjustment may be warranted."}));
         case RiskBand::MaximumLow:
             return Composed(
                 Join({open,
                       "The client's sexual adjustment appears frustrating and unsatisfying, "
                       "and sexual concerns are likely to be a focal issue.",
                       Admissions(v),
-                      "Sexual adjustment counselling is warranted, and its focus should be "
+                      "Sexual adjustment counseling is warranted, and its focus should be "
                       "guided by the other sex item scales."}));
         case RiskBand::MaximumHigh:
             return Composed(
                 Join({open, "Very serious sexual adjustment problems are indicated.", Admissions(v),
-                      "Counselling is needed. All other sex-related scales should be "
+                      "Counseling is needed. All other sex-related scales should be "
                       "reviewed, as problems of this severity seldom stand alone."}));
         case RiskBand::Low:
             break;
@@ -305,7 +305,7 @@ std::optional<BuiltInParagraph> ChildMolest(RiskBand band, const ParagraphValues
     switch (band) {
         case RiskBand::Problem:
             return Composed(Join(
-                {open, "Some child molest interests or behaviours are indicated.", Admissions(v),
+                {open, "Some child molest interests or behaviors are indicated.", Admissions(v),
                  "Treatment and supervision should be matched to the severity of the "
                  "problem. The truthfulness scales and the other sex item scales should "
                  "be reviewed before a decision is made."}));
@@ -337,7 +337,7 @@ std::optional<BuiltInParagraph> SexualAssault(RiskBand band, const ParagraphValu
                       "(rape).",
                       Admissions(v),
                       "The client's records should be reviewed for prior sexual aggression. "
-                      "Outpatient counselling is recommended."}));
+                      "Outpatient counseling is recommended."}));
         case RiskBand::MaximumLow:
             return Composed(
                 Join({open, "The client may be dangerous.", Admissions(v),
@@ -362,21 +362,21 @@ std::optional<BuiltInParagraph> Exhibitionism(RiskBand band, const ParagraphValu
             return Fixed(v, kExhibitionismMediumHighHe, kExhibitionismMediumHighShe);
         case RiskBand::Problem:
             return Composed(
-                Join({open, "Problematic exhibitionistic behaviour is indicated.", Admissions(v),
-                      "Counselling is recommended. Any other elevated scales should be "
+                Join({open, "Problematic exhibitionistic behavior is indicated.", Admissions(v),
+                      "Counseling is recommended. Any other elevated scales should be "
                       "reviewed, as they can add to the risk of further exposure."}));
         case RiskBand::MaximumLow:
             return Composed(
-                Join({open, "A purposeful pattern of exhibitionistic behaviour is indicated.",
+                Join({open, "A purposeful pattern of exhibitionistic behavior is indicated.",
                       Admissions(v),
                       "Treatment is warranted. Exhibitionism often follows a repetitive cycle of "
                       "thoughts, urges and acts, which treatment should address."}));
         case RiskBand::MaximumHigh:
             return Composed(
-                Join({open, "Purposeful and intentional exhibitionistic behaviour is indicated.",
+                Join({open, "Purposeful and intentional exhibitionistic behavior is indicated.",
                       Admissions(v),
                       "The client's records should be reviewed for prior exposure incidents. "
-                      "Counselling or treatment is recommended."}));
+                      "Counseling or treatment is recommended."}));
         default:
             break;
     }
@@ -389,14 +389,14 @@ std::optional<BuiltInParagraph> Violence(RiskBand band, const ParagraphValues& v
                                      " court history for prior violent acts.";
     switch (band) {
         case RiskBand::Problem:
-            return Composed(Join(
-                {open, "A pattern of violent or aggressive behaviour is indicated.", Admissions(v),
-                 "Counselling is recommended to teach alternatives to the cycle of "
-                 "frustration, anger and violence."}));
+            return Composed(Join({open, "A pattern of violent or aggressive behavior is indicated.",
+                                  Admissions(v),
+                                  "Counseling is recommended to teach alternatives to the cycle of "
+                                  "frustration, anger and violence."}));
         case RiskBand::MaximumLow:
             return Composed(Join({open, "Violence is a serious problem for this client.",
                                   Admissions(v), courtHistory,
-                                  "Counselling is recommended; the client may be dangerous to "
+                                  "Counseling is recommended; the client may be dangerous to "
                                   "others."}));
         case RiskBand::MaximumHigh:
             return Composed(
@@ -415,19 +415,19 @@ std::optional<BuiltInParagraph> Antisocial(RiskBand band, const ParagraphValues&
     switch (band) {
         case RiskBand::Problem:
             return Composed(
-                Join({open, "Antisocial thinking and behaviour are indicated.", Admissions(v),
-                      "Cognitive-behavioural counselling is recommended to address these "
+                Join({open, "Antisocial thinking and behavior are indicated.", Admissions(v),
+                      "Cognitive-behavioral counseling is recommended to address these "
                       "attitudes and the choices that follow from them."}));
         case RiskBand::MaximumLow:
             return Composed(
                 Join({open, "Chronic antisocial thinking is indicated.", Admissions(v),
-                      "Group counselling is recommended, although such attitudes are often "
+                      "Group counseling is recommended, although such attitudes are often "
                       "hard to change and progress may be slow."}));
         case RiskBand::MaximumHigh:
             return Composed(
-                Join({open, "Very serious antisocial attitudes and behaviour are indicated.",
+                Join({open, "Very serious antisocial attitudes and behavior are indicated.",
                       Admissions(v),
-                      "Counselling is needed, although the client's attitudes are likely to "
+                      "Counseling is needed, although the client's attitudes are likely to "
                       "make it difficult."}));
         default:
             break;
@@ -442,16 +442,16 @@ std::optional<BuiltInParagraph> Distress(RiskBand band, const ParagraphValues& v
     switch (band) {
         case RiskBand::Problem:
             return Composed(Join({open, "The client appears troubled and concerned.", Admissions(v),
-                                  clause, "Stress management counselling " + std::string(end)}));
+                                  clause, "Stress management counseling " + std::string(end)}));
         case RiskBand::MaximumLow:
             return Composed(Join({open, "Distress is a focal issue for this client.", Admissions(v),
-                                  clause, "Stress management counselling " + std::string(end),
+                                  clause, "Stress management counseling " + std::string(end),
                                   "Problems shown on other scales may be sources of this "
                                   "stress."}));
         case RiskBand::MaximumHigh:
             return Composed(
                 Join({open, "The client appears close to being overwhelmed.", Admissions(v), clause,
-                      "Supportive counselling, followed promptly by intensive treatment, " +
+                      "Supportive counseling, followed promptly by intensive treatment, " +
                           std::string(end)}));
         default:
             break;
@@ -507,7 +507,7 @@ std::optional<BuiltInParagraph> Drugs(RiskBand band, const ParagraphValues& v) {
                       "self-help meetings might be considered."}));
         case RiskBand::Problem:
             return Composed(Join({open, "Drug use or abuse is indicated.", recovery, Admissions(v),
-                                  "Outpatient drug counselling with self-help meetings is "
+                                  "Outpatient drug counseling with self-help meetings is "
                                   "recommended."}));
         case RiskBand::MaximumLow:
             return Composed(Join({open, "Serious drug abuse is indicated.", recovery, Admissions(v),
