@@ -54,7 +54,8 @@ AboutScreen::AboutScreen(AppState& state, bool splash, QWidget* parent)
     imgQXBLogo_->setObjectName("imgQXBLogo");
     imgQXBLogo_->setPixmap(Logo(state.DistributorCode, kLogoHeight));
     imgQXBLogo_->setFixedSize(imgQXBLogo_->pixmap().size());
-    // The strips are plain boxes in the window's own colour lying over the logo.
+    // The strips are plain boxes in the window's own colour standing side by side over
+    // the whole logo; as they shrink towards their tops the logo shows from below.
     for (int i = 0; i < kStripCount; ++i) {
         auto* strip = new QWidget(imgQXBLogo_);
         strip->setObjectName(QString("Picture2_%1").arg(i));
@@ -62,7 +63,7 @@ AboutScreen::AboutScreen(AppState& state, bool splash, QWidget* parent)
         picture2_[static_cast<std::size_t>(i)] = strip;
     }
     const int logoTwips = kLogoHeight * 1440 / std::max(1, logicalDpiY());
-    stripTwips_ = (logoTwips + kStripCount - 1) / kStripCount;
+    stripTwips_ = logoTwips;
 
     const Contact contact = ContactOf(state.DistributorCode);
     auto* layout = new QVBoxLayout(Body());
@@ -104,11 +105,12 @@ bool AboutScreen::TimerRunning() const {
 }
 
 void AboutScreen::PlaceStrips() {
-    const int rowPixels = (imgQXBLogo_->height() + kStripCount - 1) / kStripCount;
+    const int width = imgQXBLogo_->width();
     const int height = TwipsToPixels(*this, stripTwips_);
     for (int i = 0; i < kStripCount; ++i) {
-        picture2_[static_cast<std::size_t>(i)]->setGeometry(0, i * rowPixels, imgQXBLogo_->width(),
-                                                            height);
+        const int left = width * i / kStripCount;
+        const int right = width * (i + 1) / kStripCount;
+        picture2_[static_cast<std::size_t>(i)]->setGeometry(left, 0, right - left, height);
     }
 }
 

@@ -11,8 +11,8 @@ namespace zelj {
 
 // frmAbout, "About ZEL-Juvenile": the product, the company of the branding and its
 // contact lines under the logo. It serves as the splash screen at start-up, where six
-// strips lying over the logo shrink away every 10 ms tick, and as the about box of the
-// menu, closed with OK.
+// strips lying over the logo shrink away by 50 twips every 10 ms tick, and as the about
+// box of the menu, closed with OK.
 class AboutScreen : public MenuScreen {
     Q_OBJECT
 

@@ -1,11 +1,16 @@
 #include "ProgramScreens.h"
 
+#include "AboutScreen.h"
 #include "MainMenu.h"
+#include "SupervisorOptions.h"
 
 namespace zelj {
 
 ProgramScreens TheProgramScreens() {
     ProgramScreens screens;
+    screens.supervisorOptions = RunSupervisorOptions;
+    screens.about = ShowAbout;
+    screens.splash = ShowSplash;
     return screens;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "DialogSamples.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
 #include "platform/ScriptedUserInterface.h"
@@ -51,7 +52,7 @@ void Focus(QWidget& screen, QWidget& target) {
 }  // namespace
 
 std::vector<ScreenSample> ScreenSamples() {
-    return {
+    std::vector<ScreenSample> samples{
         {"frmMainMenu", SampleMainMenu,
          [](QWidget& screen) {
              auto& menu = static_cast<MainMenu&>(screen);
@@ -64,6 +65,9 @@ std::vector<ScreenSample> ScreenSamples() {
              Focus(menu, *menu.Choice(MainMenu::ExitApplication));
          }},
     };
+    const auto dialogs = DialogSamples();
+    samples.insert(samples.end(), dialogs.begin(), dialogs.end());
+    return samples;
 }
 
 int RenderScreenshots(const std::filesystem::path& folder, std::ostream& log) {

@@ -6,22 +6,27 @@
 
 namespace zelj {
 
+std::unique_ptr<InputBox> MakeSecretCodeBox(AppState& state, QWidget* parent) {
+    auto box = std::make_unique<InputBox>(state, parent);
+    box->setWindowTitle(QObject::tr("Enter Secret Code"));
+    box->SetInputLength(static_cast<int>(SecretCode::kMaxLength));
+    box->SetHelpMessage(
+        QObject::tr("Enter the Secret Code to continue.  For security, asterisks (*) will show "
+                    "as you type."));
+    box->SetPasswordInput(true);
+    return box;
+}
+
 bool AskForSecretCode(AppState& state, QWidget* parent) {
     for (;;) {
         QString entry;
         {
-            InputBox box(state, parent);
-            box.setWindowTitle(QObject::tr("Enter Secret Code"));
-            box.SetInputLength(static_cast<int>(SecretCode::kMaxLength));
-            box.SetHelpMessage(QObject::tr(
-                "Enter the Secret Code to continue.  For security, asterisks (*) will show as "
-                "you type."));
-            box.SetPasswordInput(true);
-            box.exec();
-            if (box.Cancelled()) {
+            const auto box = MakeSecretCodeBox(state, parent);
+            box->exec();
+            if (box->Cancelled()) {
                 return false;
             }
-            entry = box.InputValue();
+            entry = box->InputValue();
         }
         // Read at every try, so a code changed while the program runs counts at once.
         bool matches = false;
