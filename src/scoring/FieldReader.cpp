@@ -77,23 +77,19 @@ void FieldReader::FailAt(int line, std::string_view expected, std::string_view f
                         std::string(expected) + ", found " + std::string(found));
 }
 
-void FieldReader::SkipHeaderLine(std::string_view what) {
+FieldReader::Problem FieldReader::SkipLine() {
     valueLine_ = line_;
     if (!atLineStart_) {
-        std::size_t end = pos_;
-        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') {
-            ++end;
-        }
-        Fail("the end of the line before " + std::string(what),
-             QuoteFound(bytes_.substr(pos_, end - pos_)));
+        return Problem::ValueLeftOnLine;
     }
     if (AtEnd()) {
-        Fail(what, "the end of the file");
+        return Problem::EndOfFile;
     }
     while (!AtLineEnd()) {
         ++pos_;
     }
     SkipLineEnd();
+    return Problem::None;
 }
 
 // After a value: the comma that ends it, and the line end when it is the line's last.
@@ -108,12 +104,12 @@ void FieldReader::FinishValue() {
     }
 }
 
-std::string FieldReader::Text(std::string_view what) {
+FieldReader::Problem FieldReader::ReadValue(std::string_view& value) {
     for (;;) {
         SkipBlanks();
         if (AtEnd()) {
             valueLine_ = line_;
-            Fail(what, "the end of the file");
+            return Problem::EndOfFile;
         }
         if (!AtLineEnd()) {
             break;
@@ -122,22 +118,20 @@ std::string FieldReader::Text(std::string_view what) {
     }
     valueLine_ = line_;
     atLineStart_ = false;
-    std::string value;
     if (bytes_[pos_] == '"') {
         const std::size_t start = ++pos_;
         while (!AtLineEnd() && bytes_[pos_] != '"') {
             ++pos_;
         }
         if (AtLineEnd()) {
-            Fail(std::string(what) + " with a closing quote",
-                 QuoteFound(bytes_.substr(start - 1, pos_ - start + 1)));
+            value = bytes_.substr(start - 1, pos_ - start + 1);
+            return Problem::OpenQuote;
         }
         value = bytes_.substr(start, pos_ - start);
         ++pos_;
         SkipBlanks();
         if (!AtLineEnd() && bytes_[pos_] != ',') {
-            Fail("a comma or the end of the line after " + QuoteFound(value),
-                 QuoteFound(bytes_.substr(pos_, 1)));
+            return Problem::TextAfterQuote;
         }
     } else {
         const std::size_t start = pos_;
@@ -147,18 +141,33 @@ std::string FieldReader::Text(std::string_view what) {
         value = Trim(bytes_.substr(start, pos_ - start));
     }
     FinishValue();
-    return value;
+    return Problem::None;
 }
 
-int FieldReader::Number(std::string_view what, int min, int max, std::string_view where) {
-    const std::string expected =
-        std::string(what) + " " + RangeText(min, max) + " (" + std::string(where) + ")";
-    const std::string text = Text(expected);
-    const auto value = ToNumber(text, min, max);
-    if (!value) {
-        Fail(expected, QuoteFound(text));
+void FieldReader::FailRead(Problem problem, const std::string& expected,
+                           std::string_view found) const {
+    switch (problem) {
+        case Problem::EndOfFile:
+            Fail(expected, "the end of the file");
+        case Problem::ValueLeftOnLine:
+            Fail("the end of the line before " + expected, QuoteFound(RestOfLine()));
+        case Problem::OpenQuote:
+            Fail(expected + " with a closing quote", QuoteFound(found));
+        case Problem::TextAfterQuote:
+            Fail("a comma or the end of the line after " + QuoteFound(found),
+                 QuoteFound(bytes_.substr(pos_, 1)));
+        case Problem::None:
+            break;
     }
-    return *value;
+    Fail(expected, QuoteFound(found));
+}
+
+std::string_view FieldReader::RestOfLine() const {
+    std::size_t end = pos_;
+    while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') {
+        ++end;
+    }
+    return bytes_.substr(pos_, end - pos_);
 }
 
 std::optional<int> ToNumber(std::string_view text, int min, int max) {

@@ -23,15 +23,21 @@ std::string Scale(int s) {
 
 // --- report text file ---
 
+// Wording of what is due, made only when a file does not hold it.
+auto Words(std::string_view text) {
+    return [text] { return std::string(text); };
+}
+
 void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& items) {
-    in.SkipHeaderLine("the significant items header of " + Scale(s));
+    in.SkipHeaderLine([&] { return "the significant items header of " + Scale(s); });
     for (;;) {
         // All three fields are read before the first is judged: the closing record has
         // them too, whatever they hold.
-        const std::string first = in.Text("an item number or <END> for " + Scale(s));
+        const std::string first =
+            in.Text([&] { return "an item number or <END> for " + Scale(s); });
         const int line = in.Line();
-        const std::string code = in.Text("an answer code for " + Scale(s));
-        std::string text = in.Text("a significant item text for " + Scale(s));
+        const std::string code = in.Text([&] { return "an answer code for " + Scale(s); });
+        std::string text = in.Text([&] { return "a significant item text for " + Scale(s); });
         if (first == kEndOfList) {
             return;
         }
@@ -55,10 +61,11 @@ void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& 
 
 void ReadReportText(FieldReader& in, ScoringTables& t) {
     for (int s = 1; s <= kScaleCount; ++s) {
-        t.ScaleNames[s] = in.Text("the scale name of " + Scale(s));
+        t.ScaleNames[s] = in.Text([&] { return "the scale name of " + Scale(s); });
     }
     for (int level = 1; level <= 4; ++level) {
-        t.RiskLevelNames[level] = in.Text("the name of risk level " + std::to_string(level));
+        t.RiskLevelNames[level] =
+            in.Text([&] { return "the name of risk level " + std::to_string(level); });
     }
     for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
         if (s != static_cast<int>(ScaleId::IN)) {
@@ -66,9 +73,10 @@ void ReadReportText(FieldReader& in, ScoringTables& t) {
         }
     }
     for (int i = 1; i <= kChoiceTextCount; ++i) {
-        const int item = kSection1End + (i - 1) / 4 + 1;
-        t.ChoiceTexts[i] = in.Text("the text of choice " + std::to_string((i - 1) % 4 + 1) +
-                                   " of item " + std::to_string(item));
+        t.ChoiceTexts[i] = in.Text([&] {
+            return "the text of choice " + std::to_string((i - 1) % 4 + 1) + " of item " +
+                   std::to_string(kSection1End + (i - 1) / 4 + 1);
+        });
     }
 }
 
@@ -76,13 +84,14 @@ void ReadReportText(FieldReader& in, ScoringTables& t) {
 
 void ReadAnswerKeys(FieldReader& in, ScoringTables& t) {
     for (int s = 1; s <= kScaleCount; ++s) {
-        in.SkipHeaderLine("the answer key header of " + Scale(s));
+        in.SkipHeaderLine([&] { return "the answer key header of " + Scale(s); });
         for (int code = 0; code <= 4; ++code) {
-            const std::string what =
-                "the " + Scale(s) + " key string of answer " + std::to_string(code);
+            const auto what = [&] {
+                return "the " + Scale(s) + " key string of answer " + std::to_string(code);
+            };
             std::string key = in.Text(what);
             if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-                in.Fail(what + " (digits only)", QuoteFound(key));
+                in.Fail(what() + " (digits only)", QuoteFound(key));
             }
             t.AnswerKey[s][code] = std::move(key);
         }
@@ -91,18 +100,20 @@ void ReadAnswerKeys(FieldReader& in, ScoringTables& t) {
 
 void ReadNorms(FieldReader& in, ScoringTables& t) {
     for (int s = 1; s <= kScaleCount; ++s) {
-        in.SkipHeaderLine("the norms header of " + Scale(s));
+        in.SkipHeaderLine([&] { return "the norms header of " + Scale(s); });
         for (int group = 1; group <= 3; ++group) {
             for (int gender = 1; gender <= 2; ++gender) {
-                const std::string list = Scale(s) + ", norm group " + std::to_string(group) +
-                                         ", gender group " + std::to_string(gender);
-                in.SkipHeaderLine("the header of the norms of " + list);
+                const auto list = [&] {
+                    return Scale(s) + ", norm group " + std::to_string(group) + ", gender group " +
+                           std::to_string(gender);
+                };
+                in.SkipHeaderLine([&] { return "the header of the norms of " + list(); });
                 NormList& norms = t.Norms[s][group][gender];
                 norms.NormCount = in.Number("a norm count", 0, kMaxNorms, list);
                 for (int raw = 1; raw <= norms.NormCount; ++raw) {
-                    norms.Percentiles[raw] =
-                        in.Number("a percentile", 0, kMaxPercentile,
-                                  "raw score " + std::to_string(raw) + " of " + list);
+                    norms.Percentiles[raw] = in.Number("a percentile", 0, kMaxPercentile, [&] {
+                        return "raw score " + std::to_string(raw) + " of " + list();
+                    });
                 }
             }
         }
@@ -110,10 +121,10 @@ void ReadNorms(FieldReader& in, ScoringTables& t) {
 }
 
 void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit,
-                   const std::string& kind) {
-    in.SkipHeaderLine("the header of " + kind);
+                   std::string_view kind) {
+    in.SkipHeaderLine([&] { return "the header of " + std::string(kind); });
     for (int s = 1; s <= kScaleCount; ++s) {
-        const std::string where = kind + " of " + Scale(s);
+        const auto where = [&] { return std::string(kind) + " of " + Scale(s); };
         const int count = in.Number("a count", 0, limit, where);
         lists[s].clear();
         for (int k = 1; k <= count; ++k) {
@@ -123,41 +134,44 @@ void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit
 }
 
 void ReadTruthAdjust(FieldReader& in, ScoringTables& t) {
-    in.SkipHeaderLine("the truth correction header");
+    in.SkipHeaderLine(Words("the truth correction header"));
     for (int truth = 1; truth <= 2; ++truth) {
         for (int band = 1; band <= kTruthBands; ++band) {
             for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
-                t.TruthAdjust[truth][s][band] = in.Number(
-                    "a truth correction", kMinInt16, kMaxInt16,
-                    Scale(truth) + " band " + std::to_string(band) + ", scale " + Scale(s));
+                t.TruthAdjust[truth][s][band] =
+                    in.Number("a truth correction", kMinInt16, kMaxInt16, [&] {
+                        return Scale(truth) + " band " + std::to_string(band) + ", scale " +
+                               Scale(s);
+                    });
             }
         }
     }
 }
 
 void ReadUnusedNumbers(FieldReader& in) {
-    in.SkipHeaderLine("the header of the 91 unused numbers");
+    in.SkipHeaderLine(Words("the header of the 91 unused numbers"));
     for (int i = 1; i <= kK6Numbers; ++i) {
         in.Number("a number", kMinInt16, kMaxInt16,
-                  "unused number " + std::to_string(i) + " of 91");
+                  [&] { return "unused number " + std::to_string(i) + " of 91"; });
     }
 }
 
 void ReadAdmissionFloors(FieldReader& in, ScoringTables& t) {
-    in.SkipHeaderLine("the admission floors header");
+    in.SkipHeaderLine(Words("the admission floors header"));
     for (int s = 1; s <= kScaleCount; ++s) {
         for (int k = 0; k < kFloorsPerScale; ++k) {
-            t.AdmissionFloor[s][k] = in.Number("a percentile floor", 0, kMaxPercentile,
-                                               Scale(s) + ", " + std::to_string(k) + " admissions");
+            t.AdmissionFloor[s][k] = in.Number("a percentile floor", 0, kMaxPercentile, [&] {
+                return Scale(s) + ", " + std::to_string(k) + " admissions";
+            });
         }
     }
 }
 
 void ReadAdmissionItems(FieldReader& in, ScoringTables& t) {
-    in.SkipHeaderLine("the admission items header");
+    in.SkipHeaderLine(Words("the admission items header"));
     t.AdmissionItems.clear();
     for (int i = 1; i <= kAdmissionItemCount; ++i) {
-        const std::string which = "admission item " + std::to_string(i) + " of 142";
+        const auto which = [&] { return "admission item " + std::to_string(i) + " of 142"; };
         AdmissionItem entry;
         entry.Scale = in.Number("a scale", 1, kScaleCount, which);
         entry.Item = in.Number("an item number", 1, kTestItemCount, which);
@@ -167,11 +181,11 @@ void ReadAdmissionItems(FieldReader& in, ScoringTables& t) {
 }
 
 void ReadCourtRules(FieldReader& in, ScoringTables& t) {
-    in.SkipHeaderLine("the first court rules header");
-    in.SkipHeaderLine("the second court rules header");
+    in.SkipHeaderLine(Words("the first court rules header"));
+    in.SkipHeaderLine(Words("the second court rules header"));
     t.CourtRules.clear();
     for (int i = 1; i <= kCourtRuleCount; ++i) {
-        const std::string which = "court rule " + std::to_string(i) + " of 11";
+        const auto which = [&] { return "court rule " + std::to_string(i) + " of 11"; };
         CourtRule rule;
         rule.Scale = in.Number("a scale", 1, kScaleCount, which);
         rule.CourtIndex = in.Number("a court value index", 1, kCourtValuesFilled, which);
