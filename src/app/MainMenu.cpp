@@ -59,8 +59,9 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
 
     clientFrame_->setObjectName("fraClient");
     clientFrame_->setAutoFillBackground(true);
+
     auto* frameLayout = new QVBoxLayout(clientFrame_);
-    frameLayout->setContentsMargins(10, 14, 10, 10);
+    frameLayout->setContentsMargins(12, 26, 12, 12);
     clientList_->setObjectName("lbNameDisplay");
     QFont listFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     listFont.setPointSize(font().pointSize() + 1);
@@ -107,7 +108,7 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
 
     // Room for the logo above the group and a margin around it.
     stage_->setMinimumSize(group_->width() + 80, group_->height() + 2 * 80 + 20);
-    resize(group_->width() + 240, group_->height() + 280);
+    resize(group_->width() + 240, group_->height() + 230);
     ShowBranding();
 
     connect(clientList_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -298,6 +299,14 @@ void MainMenu::SetClientFrameLit(bool lit) {
     palette.setColor(QPalette::Window, lit ? kPanelCyan : kPanelBlue);
     palette.setColor(QPalette::WindowText, lit ? Qt::black : Qt::white);
     clientFrame_->setPalette(palette);
+    // The style sheet draws the same colours, with room around the caption.
+    clientFrame_->setStyleSheet(
+        QStringLiteral("QGroupBox#fraClient { background: %1; color: %2; border: 2px outset %1;"
+                       " margin-top: 0px; }"
+                       "QGroupBox#fraClient::title { subcontrol-origin: padding; left: 12px;"
+                       " top: 6px; }")
+            .arg(palette.color(QPalette::Window).name(),
+                 palette.color(QPalette::WindowText).name()));
     QFont font = clientFrame_->font();
     font.setBold(lit);
     clientFrame_->setFont(font);

@@ -81,6 +81,9 @@ QFrame* MenuScreen::AddChoice(const QString& caption, std::optional<QString> sta
 
     auto* button = new QPushButton(caption);
     button->setObjectName(QString("cmdMenuChoice%1").arg(i));
+    QFont captionFont = button->font();
+    captionFont.setPointSizeF(captionFont.pointSizeF() + 1.5);  // large choices, read at a glance
+    button->setFont(captionFont);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setMinimumHeight(button->fontMetrics().height() + 18);

@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "DialogSamples.h"
+#include "DataDrive.h"
+#include "DriveSelectScreen.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
 #include "platform/ScriptedUserInterface.h"
@@ -63,6 +65,14 @@ std::vector<ScreenSample> ScreenSamples() {
          [](QWidget& screen) {
              auto& menu = static_cast<MainMenu&>(screen);
              Focus(menu, *menu.Choice(MainMenu::ExitApplication));
+         }},
+        {"frmDriveSelect",
+         [](AppState& state) -> std::unique_ptr<QWidget> {
+             return std::make_unique<DriveSelectScreen>(
+                 state,
+                 DriveList(DefaultHomeDataFolder(), state.Clients.DataDrive, {},
+                           "/dev/sdb1 /media/supervisor/ZELJ-DISK vfat rw 0 0\n"),
+                 state.Clients.DataDrive);
          }},
     };
     const auto dialogs = DialogSamples();
