@@ -8,8 +8,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "DialogSamples.h"
 #include "DataDrive.h"
+#include "DialogSamples.h"
 #include "DriveSelectScreen.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
