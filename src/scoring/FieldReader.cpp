@@ -79,11 +79,11 @@ void FieldReader::FailAt(int line, std::string_view expected, std::string_view f
 
 FieldReader::Problem FieldReader::SkipLine() {
     valueLine_ = line_;
-    if (!atLineStart_) {
-        return Problem::ValueLeftOnLine;
-    }
     if (AtEnd()) {
         return Problem::EndOfFile;
+    }
+    if (!atLineStart_) {
+        return Problem::ValueLeftOnLine;
     }
     while (!AtLineEnd()) {
         ++pos_;

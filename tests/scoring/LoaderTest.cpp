@@ -262,6 +262,14 @@ TEST(LoadScoringTables, FileEndingEarlyIsAnError) {
               "ZELRPT.TXT line 73: expected the text of choice 1 of item 230, found the end of "
               "the file");
 
+    // The last line before a missing header lacks its line end.
+    std::string keys = FirstLines(KeyFile(), 27);
+    keys.resize(keys.size() - 2);
+    loaded = ParseScoringTables(keys, ReportFile());
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().message,
+              "ZELjB.TXT line 27: expected the norms header of VA, found the end of the file");
+
     loaded = ParseScoringTables("", ReportFile());
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().message,
