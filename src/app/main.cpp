@@ -3,6 +3,7 @@
 //                              executable's folder)
 //   zelj --screenshots DIR     renders every screen to DIR/*.png, offscreen
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (line->home && !std::filesystem::is_directory(*line->home)) {
+        std::cerr << "zelj: the program folder " << *line->home << " does not exist\n";
+        return 2;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
