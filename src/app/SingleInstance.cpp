@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -76,12 +77,19 @@ bool SingleInstance::AskFirstToComeForward() {
 }
 
 void BringForward(QWidget& window) {
-    if (window.isMinimized()) {
-        window.showNormal();
+    // A window not shown yet (the run is still starting) stays hidden; whatever the user
+    // is answering at the moment comes forward instead.
+    if (window.isVisible()) {
+        if (window.isMinimized()) {
+            window.showNormal();
+        }
+        window.raise();
+        window.activateWindow();
     }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 }  // namespace zelj

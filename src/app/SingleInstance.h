@@ -38,7 +38,8 @@ class SingleInstance : public QObject {
     std::unique_ptr<QLocalServer> server_;
 };
 
-// Restores a minimised window and brings it to the front.
+// Restores the main window when minimised and brings it to the front, with the screen
+// open over it.
 void BringForward(QWidget& window);
 
 }  // namespace zelj

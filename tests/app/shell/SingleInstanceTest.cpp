@@ -55,6 +55,12 @@ class SingleInstanceTest : public QObject {
         QVERIFY(!window.isMinimized());
         QVERIFY(window.isVisible());
     }
+
+    void aMainWindowNotShownYetStaysHidden() {
+        QWidget window;
+        BringForward(window);
+        QVERIFY(!window.isVisible());
+    }
 };
 
 }  // namespace zelj::testing
