@@ -19,7 +19,6 @@ struct ReportContext {
     ParagraphFiles& paragraphs;
     ReportPage page;
     std::string pronoun = "he";  // set by the header block
-    int currentScale = 0;
 
     const ScaleResult& Result(int scale) const { return run.ScaleResults[scale]; }
     int Answer(int item) const { return run.ResponseValues[item]; }

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ReportSections.h"
 
 namespace zelj {
@@ -174,7 +172,6 @@ void WriteTruthParagraphs(ReportContext& report) {
 void WriteSexScaleParagraphs(ReportContext& report) {
     auto& page = report.page;
     for (int scale = kFirstSexScale; scale <= kLastSexScale; ++scale) {
-        report.currentScale = scale;
         if (scale == static_cast<int>(ScaleId::IN)) {
             continue;  // incest has its classification line instead
         }
@@ -197,7 +194,6 @@ void WriteSexScaleParagraphs(ReportContext& report) {
 void WriteNonSexScaleParagraphs(ReportContext& report) {
     auto& page = report.page;
     for (int scale = kFirstNonSexScale; scale <= kScaleCount; ++scale) {
-        report.currentScale = scale;
         if (!IsScored(report, scale)) {
             page.Line(7, report.tables.ScaleNames[scale] + " SCALE");
             page.AddLines(1);

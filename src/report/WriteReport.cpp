@@ -1,5 +1,7 @@
 #include "WriteReport.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "ReportFailure.h"
@@ -100,6 +102,11 @@ Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& t
         WriteSections(report);
     } catch (const ReportFailure& failure) {
         return failure.error();
+    } catch (const std::exception& e) {
+        // Data the sections cannot place (an index outside its table) stops the report
+        // with its reason rather than ending the program.
+        return FileError{FileErrorKind::Other,
+                         std::string("the report could not be written: ") + e.what()};
     }
     return report.page.Bytes();
 }
