@@ -210,11 +210,11 @@ BuiltInParagraph Composed(std::string text) {
 }
 
 std::string Opening(std::string_view scaleName, RiskBand band) {
-    std::string_view range = "Medium range (40 to 69th percentile)";
+    std::string_view range = "medium risk (40 to 69th percentile) range";
     if (band == RiskBand::Problem) {
-        range = "Problem range (70 to 89th percentile)";
+        range = "problem risk (70 to 89th percentile) range";
     } else if (band == RiskBand::MaximumLow || band == RiskBand::MaximumHigh) {
-        range = "Severe range (90 to 100th percentile)";
+        range = "severe risk (90 to 100th percentile) range";
     }
     return "The client's " + std::string(scaleName) + " Scale score is in the " +
            std::string(range) + ".";
