@@ -100,5 +100,18 @@ TEST_F(ScoreCommand, RefusesWhatItCannotScoreWithOneLine) {
     EXPECT_THROW(RunScore(FixtureFolder(), drive_.path(), "two"), cli::UsageError);
 }
 
+// The demonstration data files and disk that ship with the program score every client.
+TEST(ScoreCommandOnDemonstration, ScoresEveryClientOfTheDemoDisk) {
+    const auto disk = ReadClientFile(ZELJ_DEMO_DISK);
+    ASSERT_TRUE(disk.ok());
+    ASSERT_FALSE(disk.value().records.empty());
+    for (std::size_t n = 1; n <= disk.value().records.size(); ++n) {
+        const CommandResult result = RunScore(ZELJ_DEMO_DATA, ZELJ_DEMO_DISK, std::to_string(n));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.rfind("{\"client\": " + std::to_string(n) + ", \"scales\": [", 0), 0u);
+        EXPECT_NE(result.out.find("{\"id\": 13, \"code\": \"DG\""), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace zelj::testing
