@@ -40,7 +40,7 @@ class SingleInstanceTest : public QObject {
         QVERIFY(second.waitForStarted());
         // The request arrives while the second copy waits for it to be taken.
         QTRY_COMPARE_WITH_TIMEOUT(comeForward.count(), 1, 20000);
-        QVERIFY(second.waitForFinished(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         // Nothing of the program folder was touched: no settings file was written.
