@@ -167,6 +167,16 @@ class MainMenuTest : public QObject {
         QCOMPARE(menu.result(), int(QDialog::Accepted));
     }
 
+    void theMenuBarAnswersItsKeysOnAChoice() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        QVERIFY(Activate(menu));
+        menu.Choice(MainMenu::SupervisorOptions)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu.Choice(MainMenu::SupervisorOptions), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(menu.result(), int(QDialog::Accepted));
+    }
+
     void menuTogglesAreWrittenToTheSettingsFile() {
         ShellFixture f;
         MainMenu menu(*f.state);

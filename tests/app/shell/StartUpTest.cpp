@@ -295,6 +295,24 @@ class StartUpTest : public QObject {
         QTest::mouseClick(screen.findChild<QPushButton*>("cmdDone"), Qt::LeftButton);
         QVERIFY(!screen.isVisible());
     }
+
+    void anyFolderCanBeChosen() {
+        ShellFixture f;
+        DriveSelectScreen screen(*f.state, DriveList(f.root / "home-data", f.drive, {}, ""),
+                                 f.drive);
+        QVERIFY(Activate(screen));
+        screen.DriveBox()->setFocus();
+
+        f.ui.Choose(std::nullopt);  // "Other Folder..." cancelled: the choice stays
+        QTest::keyClick(screen.DriveBox(), Qt::Key_End);
+        QCOMPARE(screen.ChosenDrive(), f.drive);
+
+        const auto elsewhere = f.root / "elsewhere";
+        f.ui.Choose(elsewhere);
+        QTest::keyClick(screen.DriveBox(), Qt::Key_End);
+        QCOMPARE(screen.ChosenDrive(), elsewhere);
+        QCOMPARE(f.ui.Requests().size(), std::size_t{2});
+    }
 };
 
 }  // namespace zelj::testing
