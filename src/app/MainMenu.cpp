@@ -24,11 +24,6 @@ namespace {
 constexpr int kNumLockInterval = 1000;  // ms
 constexpr int kGroupLiftTwips = 1000;   // the group stands half of this above the centre
 
-bool WindowOnly(const QEvent& event) {
-    const auto reason = static_cast<const QFocusEvent&>(event).reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 MainMenu::MainMenu(AppState& state, QWidget* parent)
@@ -332,7 +327,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
                 SetClientFrameLit(true);
                 SetStatus(QStringLiteral("Use up or down arrow keys or mouse to select client."));
             }
-        } else if (event->type() == QEvent::FocusOut && !WindowOnly(*event)) {
+        } else if (event->type() == QEvent::FocusOut &&
+                   !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
             SetClientFrameLit(false);
             SetStatus(QString());
         }

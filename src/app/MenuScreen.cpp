@@ -44,12 +44,6 @@ void SelectWholeText(QWidget* field) {
     }
 }
 
-// Focus that only leaves or returns with the whole window (a message box, a menu) is
-// not a move between the screen's own controls.
-bool WindowOnly(const QFocusEvent& event) {
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 MenuScreen::MenuScreen(AppState& state, QWidget* parent, StatusPanel statusPanel)
@@ -170,7 +164,7 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
                 }
                 break;
             case QEvent::FocusOut:
-                if (!WindowOnly(static_cast<const QFocusEvent&>(*event))) {
+                if (!WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
                     UnhighlightChoices();
                 }
                 break;

@@ -1,6 +1,7 @@
 #include "ScreenHelpers.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,6 +19,10 @@ void CentreWindow(QWidget& window) {
         return;
     }
     window.move(CentredTopLeft(window.frameGeometry().size(), screen->availableGeometry()));
+}
+
+bool WindowFocusOnly(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 int TwipsToPixels(const QWidget& widget, int twips) {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QFocusEvent;
 class QWidget;
 
 namespace zelj {
@@ -19,6 +20,10 @@ QPoint CentredTopLeft(QSize window, QRect screen);
 
 // Centres the window on the screen it is on (or the primary screen).
 void CentreWindow(QWidget& window);
+
+// True for focus that only leaves or returns with the whole window (a message box, a
+// menu opening), which is no move between the screen's own controls.
+bool WindowFocusOnly(const QFocusEvent& event);
 
 // Pixels of a distance given in twips (1/1440 inch) on the widget's screen.
 int TwipsToPixels(const QWidget& widget, int twips);
