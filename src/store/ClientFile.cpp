@@ -37,6 +37,18 @@ Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
     return contents;
 }
 
+void FillTable(ClientData& data, const ClientFileContents& contents,
+               const std::filesystem::path& drive) {
+    data.ClientTable.fill(ClientRecord());
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        data.ClientTable[i + 1] = contents.records[i];
+    }
+    data.ClientCount = static_cast<int>(contents.records.size());
+    data.CurrentClient = data.ClientCount > 0 ? 1 : 0;
+    data.DataDrive = drive;
+    data.DataFilePath = contents.path;
+}
+
 Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::path& drive) {
     std::error_code ec;
     if (!std::filesystem::is_directory(drive, ec)) {
@@ -49,15 +61,7 @@ Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::pat
     if (!contents) {
         return contents;
     }
-    const auto& records = contents.value().records;
-    data.ClientTable.fill(ClientRecord());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        data.ClientTable[i + 1] = records[i];
-    }
-    data.ClientCount = static_cast<int>(records.size());
-    data.CurrentClient = data.ClientCount > 0 ? 1 : 0;
-    data.DataDrive = drive;
-    data.DataFilePath = contents.value().path;
+    FillTable(data, contents.value(), drive);
     return contents;
 }
 

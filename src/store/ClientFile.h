@@ -26,6 +26,11 @@ std::filesystem::path ClientFilePath(const std::filesystem::path& drive);
 // Records beyond the 51st are counted but not read.
 Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive);
 
+// Puts the records read from `drive` into the table, replacing it, and sets ClientCount,
+// CurrentClient (1, or 0 without clients), DataDrive and DataFilePath.
+void FillTable(ClientData& data, const ClientFileContents& contents,
+               const std::filesystem::path& drive);
+
 // Load all: reads the file of `drive` (creating it empty when absent) into the table.
 // On success the table, ClientCount, CurrentClient (1, or 0 without clients), DataDrive
 // and DataFilePath are replaced; on failure `data` is left as it was. The result tells
