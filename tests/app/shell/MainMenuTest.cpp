@@ -158,6 +158,19 @@ class MainMenuTest : public QObject {
         QVERIFY(menu.Choice(MainMenu::ExitApplication)->isEnabled());
     }
 
+    void returningToTheMenuClosesLeftoverScreens() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        QWidget leftover;
+        leftover.show();
+        menu.Activate();
+        QVERIFY(leftover.isVisible());  // not before start-up has finished
+
+        menu.SetCloseOthersOnActivate(true);
+        menu.Activate();
+        QVERIFY(!leftover.isVisible());
+    }
+
     void exitEndsTheRun() {
         ShellFixture f;
         MainMenu menu(*f.state);
