@@ -44,6 +44,9 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
     auto* bodyLayout = new QVBoxLayout(Body());
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addWidget(stage_);
+    // The group is placed from the stage's own size, which the layout settles only after
+    // the window has been resized or shown.
+    stage_->installEventFilter(this);
     logo_->setObjectName("imgQXBLogo");
     logo_->move(16, 12);
 
@@ -269,11 +272,6 @@ void MainMenu::PlaceGroup() {
                  stage_->height() / 2 - (group_->height() + lift) / 2);
 }
 
-void MainMenu::resizeEvent(QResizeEvent* event) {
-    MenuScreen::resizeEvent(event);
-    PlaceGroup();
-}
-
 void MainMenu::UpdateEditChoice() {
     Choice(EditCurrentClient)
         ->setEnabled(tasks_[EditCurrentClient] && !clientList_->selectedItems().isEmpty());
@@ -312,6 +310,9 @@ void MainMenu::SetClientFrameLit(bool lit) {
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stage_ && event->type() == QEvent::Resize) {
+        PlaceGroup();
+    }
     if (watched == clientList_) {
         if (event->type() == QEvent::FocusIn) {
             UpdateEditChoice();
@@ -340,10 +341,17 @@ void MainMenu::CarryOut(int choice) {
     AppState& state = State();
     switch (choice) {
         case EditCurrentClient:
+            if (!tasks_[EditCurrentClient]) {
+                break;
+            }
             state.EditMode = true;
+            // The edit chain's own screens stay open while it runs; the activation on
+            // return closes whatever it left behind.
             closeOthersOnActivate_ = false;
-            RunTask(tasks_[EditCurrentClient]);
-            closeOthersOnActivate_ = true;
+            RunTask([this] {
+                tasks_[EditCurrentClient]();
+                closeOthersOnActivate_ = true;
+            });
             break;
         case AddNewClient:
             state.EditMode = false;

@@ -73,7 +73,6 @@ class MainMenu : public MenuScreen {
  protected:
     void CarryOut(int choice) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
  private:
     void BuildMenuBar();

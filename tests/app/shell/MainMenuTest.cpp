@@ -171,6 +171,38 @@ class MainMenuTest : public QObject {
         QVERIFY(!leftover.isVisible());
     }
 
+    void anEditClosesItsLeftoverScreensOnReturn() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        menu.SetCloseOthersOnActivate(true);  // as start-up leaves it
+        QWidget leftover;
+        menu.SetTask(MainMenu::EditCurrentClient, [&leftover] { leftover.show(); });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        menu.ClientList()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu.ClientList(), Qt::Key_Down);
+        QTest::keyClick(menu.Choice(MainMenu::EditCurrentClient), Qt::Key_Return);
+        QVERIFY(!leftover.isVisible());
+    }
+
+    void theGroupStandsCentredAboveTheMiddle() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(3));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        menu.Activate();  // start-up activates the window before it is first shown
+        QVERIFY(Activate(menu));
+        QApplication::processEvents();
+        const QWidget* stage = menu.Group()->parentWidget();
+        const QRect group = menu.Group()->geometry();
+        const int lift = TwipsToPixels(menu, 1000);
+        QVERIFY(stage->width() > group.width());
+        QCOMPARE(group.left(), stage->width() / 2 - group.width() / 2);
+        QCOMPARE(group.top(), stage->height() / 2 - (group.height() + lift) / 2);
+    }
+
     void exitEndsTheRun() {
         ShellFixture f;
         MainMenu menu(*f.state);
