@@ -105,8 +105,10 @@ std::string Justify(std::string line) {
         line.find(' ', 1) == std::string::npos) {
         return line;
     }
-    // Each pass widens the gaps between words by one blank, from the right end
-    // leftwards, so extra space spreads evenly when more than one pass is needed.
+    // Moving left from the end, each blank found is doubled and the search goes on from
+    // the character left of it; at the start it begins again at the end. A gap already
+    // widened on an earlier pass therefore has each of its blanks doubled: this is the
+    // printed layout of the report, uneven as it is.
     auto from = static_cast<long>(line.size()) - 1;
     while (line.size() < kParagraphWidth) {
         long at = from;
@@ -117,15 +119,8 @@ std::string Justify(std::string line) {
             from = static_cast<long>(line.size()) - 1;
             continue;
         }
-        long gapStart = at;
-        while (gapStart > 1 && line[static_cast<std::size_t>(gapStart - 1)] == ' ') {
-            --gapStart;
-        }
         line.insert(static_cast<std::size_t>(at), 1, ' ');
-        from = gapStart - 1;
-        if (from < 1) {
-            from = static_cast<long>(line.size()) - 1;
-        }
+        from = at - 1;
     }
     return line;
 }

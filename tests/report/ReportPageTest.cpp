@@ -61,13 +61,17 @@ TEST(Justify, WidensOnlyLinesOf56To69Characters) {
     }
 }
 
-TEST(Justify, SpreadsBlanksEvenlyFromTheRight) {
-    // 56 characters with 6 gaps: 14 blanks to add, two full passes and two more gaps
-    // from the right on the third.
-    const std::string line = "aaaaaaaa bbbbbbbb cccccccc dddddddd eeeeeeee ffffffff gg";
-    ASSERT_EQ(line.size(), 56u);
-    const auto gaps = Gaps(Justify(line));
-    EXPECT_THAT(gaps, ElementsAre(3, 3, 3, 3, 4, 4));
+TEST(Justify, DoublesEachBlankFoundMovingLeftFromTheEnd) {
+    // The search goes on from the blank left of the one just doubled, so once every gap
+    // holds two blanks a pass doubles both blanks of a gap: 2 becomes 4, 4 becomes 8.
+    // 56 characters, 6 gaps, 14 blanks to add: one pass of 6, then 8 in four gaps.
+    const std::string sixGaps = "aaaaaaaa bbbbbbbb cccccccc dddddddd eeeeeeee ffffffff gg";
+    ASSERT_EQ(sixGaps.size(), 56u);
+    EXPECT_THAT(Gaps(Justify(sixGaps)), ElementsAre(2, 2, 4, 4, 4, 4));
+    // 2 gaps, 14 blanks: passes of 2, 4 and 8.
+    const std::string twoGaps = std::string(26, 'a') + " " + std::string(26, 'b') + " cc";
+    ASSERT_EQ(twoGaps.size(), 56u);
+    EXPECT_THAT(Gaps(Justify(twoGaps)), ElementsAre(8, 8));
 }
 
 TEST(Justify, LeavesALineWithoutInnerBlanksAlone) {
