@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kNumLockInterval = 1000;  // ms
 constexpr int kGroupLiftTwips = 1000;   // the group stands half of this above the centre
+constexpr QPoint kLogoAt{16, 12};
+constexpr int kLogoHeight = 48;  // pixels
+constexpr int kLogoGap = 12;     // pixels between the logo and the group at the smallest
 
 }  // namespace
 
@@ -48,7 +51,7 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
     // the window has been resized or shown.
     stage_->installEventFilter(this);
     logo_->setObjectName("imgQXBLogo");
-    logo_->move(16, 12);
+    logo_->move(kLogoAt);
 
     group_->setObjectName("frMainMenu");
     auto* groupLayout = new QHBoxLayout(group_);
@@ -104,8 +107,12 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
         Choice(i)->setToolTip(QStringLiteral("Not available in this version."));
     }
 
-    // Room for the logo above the group and a margin around it.
-    stage_->setMinimumSize(group_->width() + 80, group_->height() + 2 * 80 + 20);
+    // Room for the logo above the group and a margin around it. The group is centred
+    // and lifted, so the room above it is half of what the stage has to spare.
+    const int logoBottom = kLogoAt.y() + kLogoHeight + kLogoGap;
+    stage_->setMinimumSize(
+        group_->width() + 80,
+        group_->height() + TwipsToPixels(*this, kGroupLiftTwips) + 2 * logoBottom);
     resize(group_->width() + 240, group_->height() + 230);
     ShowBranding();
 
@@ -203,7 +210,7 @@ void MainMenu::SetDosPortPrinting(bool on) {
 }
 
 void MainMenu::ShowBranding() {
-    logo_->setPixmap(Logo(State().DistributorCode, 48));
+    logo_->setPixmap(Logo(State().DistributorCode, kLogoHeight));
     logo_->adjustSize();
 }
 

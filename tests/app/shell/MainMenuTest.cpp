@@ -201,6 +201,12 @@ class MainMenuTest : public QObject {
         QVERIFY(stage->width() > group.width());
         QCOMPARE(group.left(), stage->width() / 2 - group.width() / 2);
         QCOMPARE(group.top(), stage->height() / 2 - (group.height() + lift) / 2);
+
+        // However small the window is made, the group stays clear of the logo.
+        menu.resize(menu.minimumSizeHint());
+        QApplication::processEvents();
+        const QWidget* logo = menu.findChild<QLabel*>("imgQXBLogo");
+        QVERIFY(!logo->geometry().intersects(menu.Group()->geometry()));
     }
 
     void exitEndsTheRun() {
