@@ -19,8 +19,9 @@ std::string DeleteNamesWarning(std::string_view distributorCode) {
 }
 
 void RunDeleteClientNames(AppState& state) {
+    // Scrambling cannot be undone, so Enter answers No.
     const auto answer = state.Ui.Show({"WARNING!", BoxIcon::Critical, BoxButtons::YesNo,
-                                       DeleteNamesWarning(state.DistributorCode)});
+                                       DeleteNamesWarning(state.DistributorCode), BoxAnswer::No});
     if (answer != BoxAnswer::Yes) {
         return;
     }

@@ -9,7 +9,8 @@ namespace zelj {
 // The icon of a message box; it tells the user at a glance how serious the message is.
 enum class BoxIcon { Critical, Exclamation, Information, Question, None };
 
-// The button sets a message box may offer. The first button is the one Enter presses.
+// The button sets a message box may offer. The first button is the one Enter presses,
+// unless the box names another.
 enum class BoxButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 
 // The button the user pressed. Closing a box without a button counts as its Cancel (or
@@ -23,6 +24,9 @@ struct Message {
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::OK;
     std::string text;
+    // The button Enter presses when not the first: a box that confirms something that
+    // cannot be undone defaults to its safe answer.
+    std::optional<BoxAnswer> defaultAnswer = std::nullopt;
 
     bool operator==(const Message&) const = default;
 };

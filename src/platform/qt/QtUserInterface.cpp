@@ -80,7 +80,14 @@ BoxAnswer QtUserInterface::Show(const Message& box) {
     for (const auto& button : buttons) {
         dialog.addButton(button.qt);
     }
+    // Texts are shown as typed: a path or a name holding "<" is not markup.
+    dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(buttons.front().qt);
+    for (const auto& button : buttons) {
+        if (box.defaultAnswer == button.answer) {
+            dialog.setDefaultButton(button.qt);
+        }
+    }
     const int pressed = dialog.exec();
     for (const auto& button : buttons) {
         if (pressed == button.qt) {

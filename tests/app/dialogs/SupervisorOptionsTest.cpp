@@ -150,8 +150,8 @@ class SupervisorOptionsTest : public QObject {
         Execute(screen);
         QVERIFY(!screen.isVisible());
         QCOMPARE(fixture.ui.Shown(),
-                 std::vector<Message>(
-                     {{"WARNING!", BoxIcon::Critical, BoxButtons::YesNo, DeleteNamesWarning("")}}));
+                 std::vector<Message>({{"WARNING!", BoxIcon::Critical, BoxButtons::YesNo,
+                                        DeleteNamesWarning(""), BoxAnswer::No}}));
         QVERIFY(fixture.DataFileBytes() == before);
         QCOMPARE(fixture.state.Clients.ClientTable[2].Text(Field::ClientName),
                  QString("CHO DANIEL").leftJustified(25).toStdString());
