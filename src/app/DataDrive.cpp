@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "ScreenHelpers.h"
 #include "platform/FileAccess.h"
 #include "store/ClientFile.h"
 
@@ -150,9 +151,13 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
     if (candidate.empty() || IsUnmountedMountPoint(candidate)) {
         return Attempt::NotFound;
     }
-    Status writable = CheckWritable(candidate);
-    Outcome<ClientFileContents> loaded = writable ? LoadAll(state_.Clients, candidate)
-                                                  : Outcome<ClientFileContents>(writable.error());
+    Outcome<ClientFileContents> loaded = [&]() -> Outcome<ClientFileContents> {
+        const BusyPointer busy;  // a diskette or a slow stick can take a while
+        if (Status writable = CheckWritable(candidate); !writable) {
+            return writable.error();
+        }
+        return LoadAll(state_.Clients, candidate);
+    }();
     if (!loaded) {
         const FileError& error = loaded.error();
         switch (error.kind) {
