@@ -1,14 +1,14 @@
 #include "SecretCode.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <charconv>
 #include <stdexcept>
 
 #include "AppSettings.h"
 #include "ProfileFile.h"
+#include "Sha256.h"
 
 namespace zelj {
 namespace {
@@ -60,6 +60,35 @@ bool FromHex(std::string_view hex, std::string& bytes) {
     return true;
 }
 
+// A fresh salt from the system's random source.
+std::string RandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t n = ::getrandom(bytes.data() + filled, count - filled, 0);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::runtime_error("the system could not supply random bytes for a salt");
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
+// Compares in a time that does not depend on where the texts differ.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    }
+    return difference == 0;
+}
+
 FileError Damaged(const std::string& why) {
     return FileError{FileErrorKind::Other,
                      "The Secret Code setting in zelj.ini is damaged (" + why +
@@ -67,20 +96,6 @@ FileError Damaged(const std::string& why) {
 }
 
 }  // namespace
-
-std::string DeriveKey(std::string_view secret, std::string_view salt, std::uint32_t iterations,
-                      std::size_t length) {
-    std::string key(length, '\0');
-    const int ok =
-        PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()),
-                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                          static_cast<int>(length), reinterpret_cast<unsigned char*>(key.data()));
-    if (ok != 1) {
-        throw std::runtime_error("PBKDF2-HMAC-SHA256 failed in the crypto library");
-    }
-    return key;
-}
 
 SecretCode::SecretCode(std::uint32_t iterations, std::string salt, std::string hash)
     : iterations_(iterations), salt_(std::move(salt)), hash_(std::move(hash)) {}
@@ -93,12 +108,8 @@ SecretCode SecretCode::Create(std::string_view code) {
     if (const auto problem = Problem(code); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
-    std::string salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(kSaltBytes)) !=
-        1) {
-        throw std::runtime_error("the crypto library could not supply random bytes");
-    }
-    auto hash = DeriveKey(UpperCased(code), salt, kIterations, kHashBytes);
+    std::string salt = RandomBytes(kSaltBytes);
+    auto hash = Pbkdf2HmacSha256(UpperCased(code), salt, kIterations, kHashBytes);
     return SecretCode(kIterations, std::move(salt), std::move(hash));
 }
 
@@ -151,8 +162,8 @@ bool SecretCode::Matches(std::string_view entry) const {
     if (!Problem(entry).empty()) {
         return false;
     }
-    const auto hash = DeriveKey(UpperCased(entry), salt_, iterations_, hash_.size());
-    return CRYPTO_memcmp(hash.data(), hash_.data(), hash_.size()) == 0;
+    const auto hash = Pbkdf2HmacSha256(UpperCased(entry), salt_, iterations_, hash_.size());
+    return SameBytes(hash, hash_);
 }
 
 std::string SecretCode::Stored() const {

@@ -55,8 +55,4 @@ Outcome<SecretCode> ReadSecretCode(const std::filesystem::path& programFolder);
 
 Status WriteSecretCode(const std::filesystem::path& programFolder, const SecretCode& code);
 
-// PBKDF2-HMAC-SHA256 of `secret` with `salt`: `length` raw bytes.
-std::string DeriveKey(std::string_view secret, std::string_view salt, std::uint32_t iterations,
-                      std::size_t length);
-
 }  // namespace zelj

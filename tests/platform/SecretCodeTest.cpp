@@ -13,26 +13,6 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-std::string Hex(std::string_view bytes) {
-    std::string hex;
-    char two[3];
-    for (const char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
-        hex += two;
-    }
-    return hex;
-}
-
-// The PBKDF2-HMAC-SHA256 test vectors published in RFC 7914, section 11.
-TEST(SecretCode, KeyDerivationGivesThePublishedVectors) {
-    EXPECT_EQ(Hex(DeriveKey("passwd", "salt", 1, 64)),
-              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
-              "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
-    EXPECT_EQ(Hex(DeriveKey("Password", "NaCl", 80000, 64)),
-              "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
-              "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
-}
-
 TEST(SecretCode, TheDefaultIsTheBuiltInLetterInEitherCase) {
     const auto code = SecretCode::Default();
     EXPECT_TRUE(code.Matches("Z"));
