@@ -1,11 +1,9 @@
 #include "DataDrive.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -42,21 +40,6 @@ bool IsUnmountedMountPoint(const std::filesystem::path& drive) {
         return false;  // LoadAll reports what is wrong with it
     }
     return self.st_dev == parent.st_dev && !FindIgnoringCase(drive, kClientFileName);
-}
-
-// The client data file is written in place later, so a drive whose file cannot be
-// opened for writing is refused now, while the user is at the drive.
-Status CheckWritable(const std::filesystem::path& drive) {
-    const auto file = FindIgnoringCase(drive, kClientFileName);
-    if (!file) {
-        return Success();  // LoadAll creates it, which shows the same
-    }
-    const int fd = ::open(file->c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return ErrorFromErrno(errno, *file);
-    }
-    ::close(fd);
-    return Success();
 }
 
 std::string DecodeMountPath(std::string_view field) {
@@ -151,11 +134,10 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
     if (candidate.empty() || IsUnmountedMountPoint(candidate)) {
         return Attempt::NotFound;
     }
-    Outcome<ClientFileContents> loaded = [&]() -> Outcome<ClientFileContents> {
+    // Loading opens the client file for writing, as every save does later, so a
+    // protected disk is refused now, while the user is at the drive.
+    Outcome<ClientFileContents> loaded = [&] {
         const BusyPointer busy;  // a diskette or a slow stick can take a while
-        if (Status writable = CheckWritable(candidate); !writable) {
-            return writable.error();
-        }
         return LoadAll(state_.Clients, candidate);
     }();
     if (!loaded) {
@@ -201,7 +183,7 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
 }
 
 DriveOutcome DataDriveSelection::ReloadPrevious(const std::filesystem::path& previous) {
-    if (!previous.empty() && CheckWritable(previous) && LoadAll(state_.Clients, previous)) {
+    if (!previous.empty() && LoadAll(state_.Clients, previous)) {
         return DriveOutcome::KeptPrevious;
     }
     state_.Ui.Show({"", BoxIcon::None, BoxButtons::OK,

@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "AsciiText.h"
 #include "ProfileFile.h"
 
 namespace zelj {
@@ -7,14 +8,6 @@ namespace {
 
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kPathSection = "Path";
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 

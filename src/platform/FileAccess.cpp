@@ -3,21 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "AsciiText.h"
+
 namespace zelj {
 namespace {
-
-std::string Lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-    });
-    return out;
-}
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -97,12 +90,11 @@ std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::pat
     if (std::filesystem::is_regular_file(folder / name, ec)) {
         return folder / name;
     }
-    const std::string wanted = Lowered(name);
     std::optional<std::filesystem::path> found;
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (Lowered(entry) == wanted && (!found || entry < found->filename().string())) {
+        if (SameIgnoringCase(entry, name) && (!found || entry < found->filename().string())) {
             found = it->path();  // the least spelling, so the choice does not depend on order
         }
     }
@@ -158,7 +150,8 @@ Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
     return Success();
 }
 
-Status ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
+Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
+                   Durability durability) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -166,8 +159,11 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view contents)
         return ErrorFromErrno(errno, path);
     }
     auto written = WriteAll(fd.get(), 0, contents, temporary);
-    if (written && (::fsync(fd.get()) != 0 || fd.Close() != 0)) {
-        written = ErrorFromErrno(errno, temporary);
+    if (written) {
+        const bool flushed = durability == Durability::Unflushed || ::fsync(fd.get()) == 0;
+        if (!flushed || fd.Close() != 0) {
+            written = ErrorFromErrno(errno, temporary);
+        }
     }
     if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
         written = ErrorFromErrno(errno, path);
@@ -176,7 +172,9 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view contents)
         ::unlink(temporary.c_str());
         return written;
     }
-    SyncFolder(path.parent_path());
+    if (durability == Durability::Flushed) {
+        SyncFolder(path.parent_path());
+    }
     return Success();
 }
 

@@ -34,8 +34,15 @@ Status CreateIfMissing(const std::filesystem::path& path);
 Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
                     std::string_view bytes);
 
-// Replaces the file's content as one step: a temporary file beside it is written,
-// flushed and renamed over it, so a crash leaves either the old or the new content.
-Status ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+// Whether a replaced file must be on the device before the call returns.
+enum class Durability {
+    Flushed,    // survives a power cut or a pulled stick once acknowledged
+    Unflushed,  // for files made afresh before every use, where a flush costs more than a loss
+};
+
+// Replaces the file's content as one step: a temporary file beside it is written and
+// renamed over it, so a reader or a crash finds either the old or the new content.
+Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
+                   Durability durability = Durability::Flushed);
 
 }  // namespace zelj

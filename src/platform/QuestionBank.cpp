@@ -7,6 +7,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "AsciiText.h"
 #include "FileAccess.h"
 
 namespace zelj {
@@ -17,13 +18,6 @@ constexpr std::array<std::string_view, 13> kItemFields = {
     "ANSWER3",      "ANSWER4",      "ANSWER5",       "ChoiceAudio1", "ChoiceAudio2",
     "ChoiceAudio3", "ChoiceAudio4", "ChoiceAudio5",
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "AppSettings.h"
+#include "AsciiText.h"
 #include "ProfileFile.h"
 #include "Sha256.h"
 
@@ -21,16 +22,6 @@ constexpr std::uint32_t kIterations = 200'000;
 constexpr std::uint32_t kMostIterations = 10'000'000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
-
-std::string UpperCased(std::string_view code) {
-    std::string upper(code);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
 
 std::string Hex(std::string_view bytes) {
     constexpr std::string_view digits = "0123456789abcdef";

@@ -1,7 +1,5 @@
 #include "WriteReport.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <utility>
@@ -86,40 +84,6 @@ void WriteSections(ReportContext& report) {
     page.PageFooter();
 }
 
-int LastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-// The report is replaced as one step: written whole to a temporary file beside it and
-// renamed over it, so nobody ever reads half a report. It is not flushed to the device
-// as client records are: every view and print writes the report afresh before reading
-// it, so a report lost in a power cut costs nothing, while a flush per report would
-// make printing all reports several times slower.
-Status ReplaceReport(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    errno = 0;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        return ErrorFromErrno(LastError(), temporary);
-    }
-    int error = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        error = LastError();
-    }
-    if (std::fclose(file) != 0 && error == 0) {
-        error = LastError();
-    }
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = LastError();
-    }
-    if (error != 0) {
-        std::remove(temporary.c_str());
-        return ErrorFromErrno(error, path);
-    }
-    return Success();
-}
-
 }  // namespace
 
 std::filesystem::path ReportFilePath(const std::filesystem::path& programFolder) {
@@ -154,7 +118,11 @@ Status WriteReport(const ScoringRun& run, const ScoringTables& tables,
     if (!bytes) {
         return bytes.error();
     }
-    return ReplaceReport(reportPath, bytes.value());
+    // Replaced as one step, so nobody ever reads half a report. Not flushed as client
+    // records are: every view and print writes the report afresh before reading it, so
+    // a report lost in a power cut costs nothing, while a flush per report would make
+    // printing all reports several times slower.
+    return ReplaceFile(reportPath, bytes.value(), Durability::Unflushed);
 }
 
 ReportWriter ReportWriterFor(std::filesystem::path programFolder,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/AsciiText.h"
 #include "platform/Cp1252.h"
 
 namespace zelj {
@@ -13,16 +14,6 @@ constexpr std::size_t kLongestFoundShown = 40;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 }  // namespace
@@ -138,7 +129,7 @@ FieldReader::Problem FieldReader::ReadValue(std::string_view& value) {
         while (!AtLineEnd() && bytes_[pos_] != ',') {
             ++pos_;
         }
-        value = Trim(bytes_.substr(start, pos_ - start));
+        value = Trimmed(bytes_.substr(start, pos_ - start));
     }
     FinishValue();
     return Problem::None;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ScoringSteps.h"
+#include "platform/AsciiText.h"
 #include "store/LeadingNumber.h"
 
 namespace zelj {
@@ -18,14 +19,6 @@ constexpr Field kCourtFields[] = {
     Field::CourtCount6,  Field::CourtCount7,  Field::CourtCount8, Field::CourtCount9,
     Field::CourtCount10, Field::CourtCount11, Field::SexOffender, Field::RequiredTreatment};
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // Answer codes outside 1-4 never come from the entry screens; they read as no answer
 // so that nothing beyond the five key strings is ever looked up.
 int AnswerCode(char c) {
@@ -37,13 +30,13 @@ int AnswerCode(char c) {
 void LoadClientForScoring(ClientRecord& record, ScoringRun& run) {
     int index = 1;
     for (const Field field : kFactFields) {
-        std::string value = Trimmed(record.Get(field));
+        std::string value(Trimmed(record.Get(field), " "));
         record.Set(field, value);
         run.ClientFacts[index++] = std::move(value);
     }
     index = 1;
     for (const Field field : kCourtFields) {
-        std::string value = Trimmed(record.Get(field));
+        std::string value(Trimmed(record.Get(field), " "));
         run.CourtValues[index++] = value == "-1" ? "N" : std::move(value);
     }
     run.ParagraphVariant = static_cast<int>(LeadingNumber(record.Get(Field::ParagraphVariant)));

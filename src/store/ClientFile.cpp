@@ -18,9 +18,11 @@ std::filesystem::path ClientFilePath(const std::filesystem::path& drive) {
     return FindIgnoringCase(drive, kClientFileName).value_or(drive / kClientFileName);
 }
 
-Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
+namespace {
+
+Outcome<ClientFileContents> ReadClientFileAt(const std::filesystem::path& path) {
     ClientFileContents contents;
-    contents.path = ClientFilePath(drive);
+    contents.path = path;
     auto bytes = ReadWholeFile(contents.path);
     if (!bytes) {
         return bytes.error();
@@ -35,6 +37,12 @@ Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
         contents.records.push_back(ClientRecord::FromBytes(record));
     }
     return contents;
+}
+
+}  // namespace
+
+Outcome<ClientFileContents> ReadClientFile(const std::filesystem::path& drive) {
+    return ReadClientFileAt(ClientFilePath(drive));
 }
 
 void FillTable(ClientData& data, const ClientFileContents& contents,
@@ -54,10 +62,11 @@ Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::pat
     if (!std::filesystem::is_directory(drive, ec)) {
         return ErrorFromErrno(ec ? ec.value() : ENOENT, drive);
     }
-    if (auto created = CreateIfMissing(ClientFilePath(drive)); !created) {
+    const auto path = ClientFilePath(drive);
+    if (auto created = CreateIfMissing(path); !created) {
         return created.error();
     }
-    auto contents = ReadClientFile(drive);
+    auto contents = ReadClientFileAt(path);
     if (!contents) {
         return contents;
     }

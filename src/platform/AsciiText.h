@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelj {
+
+// Small text rules shared by the file readers. Letter case is that of the ASCII letters:
+// file names, settings keys and codes of this program are ASCII.
+
+// The text without the given blank characters at either end.
+std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t");
+
+// True when the texts are equal but for the case of ASCII letters.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
+// The text with its ASCII letters in upper case.
+std::string UpperCased(std::string_view text);
+
+}  // namespace zelj
