@@ -151,6 +151,7 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
                                        "writable and replace in drive."}) == BoxAnswer::OK
                            ? Attempt::Retry
                            : Attempt::Abandon;
+            case FileErrorKind::ChangedSinceLoaded:  // loading makes no such check
             case FileErrorKind::Other:
                 state_.Ui.Show({"", BoxIcon::None, BoxButtons::OK, "Error: " + error.message});
                 return Attempt::Abandon;

@@ -30,13 +30,13 @@ void RunDeleteClientNames(AppState& state) {
         const BusyPointer busy;
         scrambled = DeleteClientNames(state.Clients);
     }
-    // Names scrambled before a failure stay scrambled, so the list changes either way.
     state.NamesChanged = true;
     if (!scrambled) {
+        // The file is rewritten as a whole, so a failure has changed no name.
         state.Ui.Show({"Delete Names", BoxIcon::Critical, BoxButtons::OK,
-                       "Not every name could be deleted:\n" + scrambled.error().message +
-                           "\n\nThe names deleted so far stay deleted. Check the data disk and "
-                           "choose Delete Names again to finish."});
+                       "The names could not be deleted:\n" + scrambled.error().message +
+                           "\n\nNo name has been changed. Check the data disk and choose "
+                           "Delete Names again."});
         return;
     }
     state.Ui.Show(
