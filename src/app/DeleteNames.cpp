@@ -1,6 +1,7 @@
 #include "DeleteNames.h"
 
 #include "Branding.h"
+#include "DiskChange.h"
 #include "ScreenHelpers.h"
 #include "store/NameDeletion.h"
 
@@ -31,6 +32,10 @@ void RunDeleteClientNames(AppState& state) {
         scrambled = DeleteClientNames(state.Clients);
     }
     state.NamesChanged = true;
+    if (!scrambled && scrambled.error().kind == FileErrorKind::ChangedSinceLoaded) {
+        ReloadChangedDisk(state);
+        return;
+    }
     if (!scrambled) {
         // The file is rewritten as a whole, so a failure has changed no name.
         state.Ui.Show({"Delete Names", BoxIcon::Critical, BoxButtons::OK,

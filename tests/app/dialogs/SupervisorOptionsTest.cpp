@@ -8,9 +8,11 @@
 
 #include "DialogTestSupport.h"
 #include "app/DeleteNames.h"
+#include "app/DiskChange.h"
 #include "app/InputBox.h"
 #include "app/SupervisorOptions.h"
 #include "store/NameDeletion.h"
+#include "store/StoreFixtures.h"
 
 namespace zelj::testing {
 namespace {
@@ -213,6 +215,45 @@ class SupervisorOptionsTest : public QObject {
         QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Critical);
         QCOMPARE(fixture.state.Clients.ClientTable[1].Get(Field::NameDeleted),
                  std::string_view("0"));
+    }
+
+    // Another stick on the same mount point: nothing of it is overwritten, its clients
+    // are read in and the supervisor is told.
+    void DeleteNamesOnAnotherDiskReadsThatDiskAndWritesNothing() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        const auto file = fixture.state.Clients.DataFilePath;
+        WriteBytes(file.parent_path() / "swap", SampleRecord("NEW DISK ONE").Raw());
+        std::filesystem::rename(file.parent_path() / "swap", file);
+        const std::string otherDisk = fixture.DataFileBytes();
+        fixture.ui.Answer(BoxAnswer::Yes);
+        fixture.ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"WARNING!", "Data Disk Changed"}));
+        QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Exclamation);
+        QVERIFY(fixture.ui.Shown()[1].text.find("Nothing was written") != std::string::npos);
+        QVERIFY(fixture.DataFileBytes() == otherDisk);
+        QCOMPARE(fixture.state.Clients.ClientCount, 1);
+        QCOMPARE(fixture.state.Clients.ClientTable[1].Text(Field::ClientName),
+                 QString("NEW DISK ONE").leftJustified(25).toStdString());
+        QVERIFY(fixture.state.NamesChanged);
+    }
+
+    void AChangedDiskThatCannotBeReadIsSaidSoAndTheTableKept() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        std::filesystem::remove_all(fixture.state.Clients.DataDrive);
+        fixture.ui.Answer(BoxAnswer::OK);
+
+        ReloadChangedDisk(fixture.state);
+
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Data Disk Changed"}));
+        QVERIFY(fixture.ui.Shown()[0].text.find("Select Data Drive") != std::string::npos);
+        QCOMPARE(fixture.state.Clients.ClientCount, 3);
     }
 };
 
