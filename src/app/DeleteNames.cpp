@@ -1,5 +1,8 @@
 #include "DeleteNames.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "Branding.h"
 #include "DiskChange.h"
 #include "ScreenHelpers.h"
@@ -19,7 +22,23 @@ std::string DeleteNamesWarning(std::string_view distributorCode) {
            "Are you SURE you want to do this?";
 }
 
+namespace {
+
+// A box takes the active window as its owner and hands the focus back to it when it
+// closes. Right after the first box has closed, the window manager may not yet have made
+// the screen active again; a box shown then would have no owner, and closing it would
+// leave no window with the focus.
+void MakeActive(QWidget* screen) {
+    if (screen != nullptr && QApplication::activeWindow() != screen) {
+        screen->activateWindow();
+        QApplication::setActiveWindow(screen);
+    }
+}
+
+}  // namespace
+
 void RunDeleteClientNames(AppState& state) {
+    QWidget* const screen = QApplication::activeWindow();
     // Scrambling cannot be undone, so Enter answers No.
     const auto answer = state.Ui.Show({"WARNING!", BoxIcon::Critical, BoxButtons::YesNo,
                                        DeleteNamesWarning(state.DistributorCode), BoxAnswer::No});
@@ -31,6 +50,7 @@ void RunDeleteClientNames(AppState& state) {
         const BusyPointer busy;
         scrambled = DeleteClientNames(state.Clients);
     }
+    MakeActive(screen);
     state.NamesChanged = true;
     if (!scrambled && scrambled.error().kind == FileErrorKind::ChangedSinceLoaded) {
         ReloadChangedDisk(state);

@@ -43,6 +43,28 @@ void Execute(SupervisorOptions& screen) {
     QTest::keyClick(execute, Qt::Key_Return);
 }
 
+// Records which window was active as each box came up; after answering the box titled
+// `lagAfter` no window is active for a moment, as while the window manager has not yet
+// handed the focus back.
+class WindowRecordingUi : public ScriptedUserInterface {
+ public:
+    explicit WindowRecordingUi(std::string lagAfter) : lagAfter_(std::move(lagAfter)) {}
+
+    BoxAnswer Show(const Message& box) override {
+        activeAtShow.push_back(QApplication::activeWindow());
+        const BoxAnswer answer = ScriptedUserInterface::Show(box);
+        if (box.title == lagAfter_) {
+            QApplication::setActiveWindow(nullptr);
+        }
+        return answer;
+    }
+
+    std::vector<QWidget*> activeAtShow;
+
+ private:
+    std::string lagAfter_;
+};
+
 }  // namespace
 
 class SupervisorOptionsTest : public QObject {
@@ -187,6 +209,25 @@ class SupervisorOptionsTest : public QObject {
             QVERIFY(now.Get(Field::Responses) == old.Get(Field::Responses));
             QVERIFY(fixture.state.Clients.ClientTable[slot] == now);
         }
+    }
+
+    // A box stands over the window active when it comes up and hands the focus back to
+    // it when closed; one shown while none is active leaves the program without focus.
+    void DeleteNamesKeepsItsBoxesOverTheScreenWhileTheFocusComesBack() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        WindowRecordingUi ui("WARNING!");
+        AppState state(fixture.state.ProgramFolder, ui, fixture.state.Today);
+        state.Clients = fixture.state.Clients;
+        ui.Answer(BoxAnswer::Yes);
+        ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+
+        QCOMPARE(Titles(ui), std::vector<std::string>({"WARNING!", ""}));
+        QCOMPARE(ui.activeAtShow, (std::vector<QWidget*>{&screen, &screen}));
     }
 
     void TheWarningNamesTheCompanyOfTheBranding() {
