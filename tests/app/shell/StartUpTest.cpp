@@ -263,6 +263,28 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->Clients.ClientCount, 51);
     }
 
+    void aDriveTooLongToRememberIsAskedForAtTheNextStart() {
+        ShellFixture f;
+        Remember(f, f.drive);
+        const auto longPath = f.root / std::string(AppSettings::kMaxPathLength, 'x');
+        std::filesystem::create_directories(longPath);
+        ScriptedChooser chooser{{longPath}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::OK);
+        QCOMPARE(drives.Select(false), DriveOutcome::Accepted);
+        QVERIFY(f.ui.Shown().back().text.find("asked for at the next start") != std::string::npos);
+
+        ScriptedUserInterface nextUi;
+        AppState next(f.program, nextUi, f.state->Today);
+        ScriptedChooser nextChooser{{f.drive}, {}};
+        DataDriveSelection nextDrives(next, nextChooser.Function(), f.root / "home-data");
+        QCOMPARE(nextDrives.Select(true), DriveOutcome::Accepted);
+        QCOMPARE(nextChooser.preselected.size(), std::size_t{1});
+        QVERIFY(nextUi.Shown().empty());
+        QCOMPARE(next.Clients.DataDrive, f.drive);
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+    }
+
     void removableMountsAreListed() {
         const std::string mounts =
             "/dev/sda1 / ext4 rw 0 0\n"
