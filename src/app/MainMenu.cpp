@@ -251,6 +251,21 @@ void MainMenu::RebuildClientList() {
     // The table may have shrunk with the drive change, so the choice comes back too.
     Choice(AddNewClient)
         ->setEnabled(tasks_[AddNewClient] && State().Clients.ClientCount < kMaxClients);
+    // The list kept the focus while the drive was chosen; emptied, it passes it on as it
+    // does when it gets the focus without clients. The window's own focus widget counts,
+    // as the window may not be active again yet.
+    if (State().Clients.ClientCount < 1 && focusWidget() == clientList_) {
+        FocusFirstAvailableChoice();
+    }
+}
+
+void MainMenu::FocusFirstAvailableChoice() {
+    for (int i : {int{AddNewClient}, int{SupervisorOptions}, int{ExitApplication}}) {
+        if (Choice(i)->isEnabled()) {
+            Choice(i)->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void MainMenu::Activate() {
@@ -324,13 +339,7 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             UpdateEditChoice();
             if (State().Clients.ClientCount < 1) {
-                // Nothing to choose: the focus moves on to the first choice that can act.
-                for (int i : {int{AddNewClient}, int{SupervisorOptions}, int{ExitApplication}}) {
-                    if (Choice(i)->isEnabled()) {
-                        Choice(i)->setFocus(Qt::TabFocusReason);
-                        break;
-                    }
-                }
+                FocusFirstAvailableChoice();
             } else {
                 SetClientFrameLit(true);
                 SetStatus(QStringLiteral("Use up or down arrow keys or mouse to select client."));

@@ -80,6 +80,8 @@ class MainMenu : public MenuScreen {
     void PlaceGroup();
     void UpdateEditChoice();
     void SetClientFrameLit(bool lit);
+    // Nothing to choose in an empty list: the first choice that can act takes the focus.
+    void FocusFirstAvailableChoice();
     void ClientSelected();
     void KeepNumLock();
     void Remember(std::string_view key, bool value);

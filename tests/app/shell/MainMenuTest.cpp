@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "app/MainMenu.h"
@@ -140,6 +141,39 @@ class MainMenuTest : public QObject {
         QVERIFY(menu.Choice(MainMenu::AddNewClient)->hasFocus());
         QVERIFY(menu.IsHighlighted(MainMenu::AddNewClient));
         QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
+    }
+
+    // The drive window closes, focus comes back to the list, and then the new drive's
+    // table turns out empty.
+    void aDriveChangeToAnEmptyDiskSendsTheFocusToAddNewClient() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        menu.SetSelectDataDriveTask([&] {
+            QDialog driveWindow(&menu);
+            QTimer::singleShot(0, &driveWindow, &QDialog::accept);
+            driveWindow.exec();
+            QApplication::setActiveWindow(&menu);
+            PutClients(*f.state, {});
+            f.state->NamesChanged = true;
+            menu.RebuildClientList();
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QVERIFY(menu.ClientList()->hasFocus());
+
+        menu.SelectDriveAction()->trigger();
+
+        QCOMPARE(menu.ClientList()->count(), 0);
+        QVERIFY(menu.Choice(MainMenu::AddNewClient)->hasFocus());
+        QVERIFY(menu.IsHighlighted(MainMenu::AddNewClient));
+        QCOMPARE(menu.MsgPanel()->text(),
+                 QString("Enter a new client. Test client on computer or enter data from answer "
+                         "sheet."));
+        QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelBlue);
     }
 
     void choicesWithoutTheirScreensStayUnavailable() {
