@@ -165,6 +165,7 @@ void MainMenu::BuildMenuBar() {
     connect(aboutAction_, &QAction::triggered, this, [this] {
         if (aboutTask_) {
             aboutTask_();
+            GiveFocusBack();
         }
     });
 }
@@ -259,6 +260,17 @@ void MainMenu::RebuildClientList() {
     }
 }
 
+// Reached from the menu bar, which may still hold the keyboard, or by a shortcut, the
+// about box may close with no window of the program active; the window is made active
+// again and the control that last had the focus gets it back, with its status text.
+void MainMenu::GiveFocusBack() {
+    activateWindow();
+    QApplication::setActiveWindow(this);
+    if (lastFocused_ != nullptr && lastFocused_->isEnabled()) {
+        lastFocused_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void MainMenu::FocusFirstAvailableChoice() {
     for (int i : {int{AddNewClient}, int{SupervisorOptions}, int{ExitApplication}}) {
         if (Choice(i)->isEnabled()) {
@@ -334,6 +346,9 @@ void MainMenu::SetClientFrameLit(bool lit) {
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stage_ && event->type() == QEvent::Resize) {
         PlaceGroup();
+    }
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched != stage_) {
+        lastFocused_ = static_cast<QWidget*>(watched);  // the list or a choice
     }
     if (watched == clientList_) {
         if (event->type() == QEvent::FocusIn) {

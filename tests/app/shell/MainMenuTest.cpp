@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -260,6 +261,50 @@ class MainMenuTest : public QObject {
         QTest::keyClick(menu.Choice(MainMenu::SupervisorOptions), Qt::Key_X, Qt::AltModifier);
         QVERIFY(!menu.isVisible());
         QCOMPARE(menu.result(), int(QDialog::Accepted));
+    }
+
+    void aboutFromTheKeyboardGivesTheFocusBackWhereItWas_data() {
+        QTest::addColumn<bool>("fromTheList");
+        QTest::newRow("Alt+A on a choice") << false;
+        QTest::newRow("the list, then the menu bar") << true;
+    }
+
+    void aboutFromTheKeyboardGivesTheFocusBackWhereItWas() {
+        QFETCH(bool, fromTheList);
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        int shown = 0;
+        menu.SetAboutTask([&] {
+            QDialog about(&menu);
+            QTimer::singleShot(0, &about, &QDialog::accept);
+            about.exec();
+            ++shown;
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QWidget* focused = fromTheList ? static_cast<QWidget*>(menu.ClientList())
+                                       : menu.Choice(MainMenu::SupervisorOptions);
+        focused->setFocus(Qt::TabFocusReason);
+
+        if (fromTheList) {
+            // Alt and the arrow keys walk the menu bar, which takes the focus meanwhile.
+            auto* bar = menu.findChild<QMenuBar*>("mnuMain");
+            bar->setFocus(Qt::MenuBarFocusReason);
+            QCOMPARE(menu.MsgPanel()->text(), QString());
+            menu.findChild<QAction*>("mnuAbout")->trigger();
+        } else {
+            QTest::keyClick(focused, Qt::Key_A, Qt::AltModifier);
+        }
+
+        QCOMPARE(shown, 1);
+        QVERIFY(focused->hasFocus());
+        const QString status =
+            fromTheList ? QString("Use up or down arrow keys or mouse to select client.")
+                        : QString("Print client report, verify data entry or delete client names.");
+        QCOMPARE(menu.MsgPanel()->text(), status);
     }
 
     void menuTogglesAreWrittenToTheSettingsFile() {
