@@ -1,6 +1,7 @@
 #include "DeleteNames.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "Branding.h"
@@ -35,6 +36,32 @@ void MakeActive(QWidget* screen) {
     }
 }
 
+// Drops the keys and clicks that arrive while the names are being deleted. The busy
+// pointer lets pending events run, and an Enter typed ahead for the closing box would
+// otherwise reach the screen and carry out Delete Names once more.
+class DropInput : public QObject {
+ public:
+    DropInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+    DropInput(const DropInput&) = delete;
+    DropInput& operator=(const DropInput&) = delete;
+
+ protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 }  // namespace
 
 void RunDeleteClientNames(AppState& state) {
@@ -47,6 +74,7 @@ void RunDeleteClientNames(AppState& state) {
     }
     Outcome<int> scrambled = 0;
     {
+        const DropInput dropped;  // outlives the busy pointer, whose end lets events run
         const BusyPointer busy;
         scrambled = DeleteClientNames(state.Clients);
     }

@@ -141,6 +141,9 @@ void MainMenu::BuildMenuBar() {
     connect(selectDriveAction_, &QAction::triggered, this, [this] {
         if (selectDriveTask_) {
             selectDriveTask_();
+            if (isVisible()) {  // not when no drive could be used and the run ends
+                GiveFocusBack();
+            }
         }
     });
     numLockAction_ = options->addAction(QStringLiteral("&Num Lock Always On"));
@@ -254,18 +257,28 @@ void MainMenu::RebuildClientList() {
         ->setEnabled(tasks_[AddNewClient] && State().Clients.ClientCount < kMaxClients);
     // The list kept the focus while the drive was chosen; emptied, it passes it on as it
     // does when it gets the focus without clients. The window's own focus widget counts,
-    // as the window may not be active again yet.
+    // as the window may not be active again yet, and then the list hears of no focus
+    // change and its look is put back here.
     if (State().Clients.ClientCount < 1 && focusWidget() == clientList_) {
+        SetClientFrameLit(false);
+        SetStatus(QString());
         FocusFirstAvailableChoice();
     }
 }
 
-// Reached from the menu bar, which may still hold the keyboard, or by a shortcut, the
-// about box may close with no window of the program active; the window is made active
-// again and the control that last had the focus gets it back, with its status text.
-void MainMenu::GiveFocusBack() {
+// A window closing hands the focus back through the window manager, which may be slow
+// to do it or, after a box that had no owner, not do it at all.
+void MainMenu::MakeActiveAgain() {
     activateWindow();
     QApplication::setActiveWindow(this);
+}
+
+// Reached from the menu bar, which may still hold the keyboard, or by a shortcut, the
+// about box or the drive window may close with no window of the program active; the
+// window is made active again and the control that last had the focus gets it back,
+// with its status text.
+void MainMenu::GiveFocusBack() {
+    MakeActiveAgain();
     if (lastFocused_ != nullptr && lastFocused_->isEnabled()) {
         lastFocused_->setFocus(Qt::OtherFocusReason);
     }
@@ -410,6 +423,7 @@ void MainMenu::RunTask(const Task& task) {
     task();
     group_->show();
     State().NamesChanged = true;
+    MakeActiveAgain();
     Activate();
 }
 

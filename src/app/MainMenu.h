@@ -83,6 +83,7 @@ class MainMenu : public MenuScreen {
     void SetClientFrameLit(bool lit);
     // Nothing to choose in an empty list: the first choice that can act takes the focus.
     void FocusFirstAvailableChoice();
+    void MakeActiveAgain();
     void GiveFocusBack();
     void ClientSelected();
     void KeepNumLock();

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,7 @@ void Execute(SupervisorOptions& screen) {
 // Records which window was active as each box came up; after answering the box titled
 // `lagAfter` no window is active for a moment, as while the window manager has not yet
 // handed the focus back.
+// With `typeAhead`, the supervisor presses Enter again at once, before the next box is up.
 class WindowRecordingUi : public ScriptedUserInterface {
  public:
     explicit WindowRecordingUi(std::string lagAfter) : lagAfter_(std::move(lagAfter)) {}
@@ -54,12 +56,17 @@ class WindowRecordingUi : public ScriptedUserInterface {
         activeAtShow.push_back(QApplication::activeWindow());
         const BoxAnswer answer = ScriptedUserInterface::Show(box);
         if (box.title == lagAfter_) {
+            if (typeAhead != nullptr) {
+                QCoreApplication::postEvent(
+                    typeAhead, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            }
             QApplication::setActiveWindow(nullptr);
         }
         return answer;
     }
 
     std::vector<QWidget*> activeAtShow;
+    QWidget* typeAhead = nullptr;
 
  private:
     std::string lagAfter_;
@@ -222,12 +229,14 @@ class SupervisorOptionsTest : public QObject {
         ui.Answer(BoxAnswer::Yes);
         ui.Answer(BoxAnswer::OK);
         SupervisorOptions screen(state);
+        ui.typeAhead = screen.Choice(SupervisorOptions::ExecuteSelection);
         ShowAndActivate(screen);
         GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
         Execute(screen);
 
         QCOMPARE(Titles(ui), std::vector<std::string>({"WARNING!", ""}));
         QCOMPARE(ui.activeAtShow, (std::vector<QWidget*>{&screen, &screen}));
+        QVERIFY(!screen.isVisible());
     }
 
     void TheWarningNamesTheCompanyOfTheBranding() {

@@ -157,7 +157,7 @@ class MainMenuTest : public QObject {
             QDialog driveWindow(&menu);
             QTimer::singleShot(0, &driveWindow, &QDialog::accept);
             driveWindow.exec();
-            QApplication::setActiveWindow(&menu);
+            QApplication::setActiveWindow(nullptr);  // the window manager is slow
             PutClients(*f.state, {});
             f.state->NamesChanged = true;
             menu.RebuildClientList();
@@ -168,6 +168,7 @@ class MainMenuTest : public QObject {
 
         menu.SelectDriveAction()->trigger();
 
+        QCOMPARE(QApplication::activeWindow(), &menu);
         QCOMPARE(menu.ClientList()->count(), 0);
         QVERIFY(menu.Choice(MainMenu::AddNewClient)->hasFocus());
         QVERIFY(menu.IsHighlighted(MainMenu::AddNewClient));
@@ -175,6 +176,31 @@ class MainMenuTest : public QObject {
                  QString("Enter a new client. Test client on computer or enter data from answer "
                          "sheet."));
         QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelBlue);
+    }
+
+    // The task's last screen may close with no window of the program active, as when the
+    // window manager is slow to hand the focus back after a box.
+    void aFinishedTaskMakesTheMenuActiveAgain() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        menu.SetTask(MainMenu::SupervisorOptions, [&] {
+            QDialog screen(&menu);
+            QTimer::singleShot(0, &screen, &QDialog::accept);
+            screen.exec();
+            QApplication::setActiveWindow(nullptr);
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QPushButton* supervisor = menu.Choice(MainMenu::SupervisorOptions);
+        supervisor->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(supervisor, Qt::Key_Return);
+
+        QCOMPARE(QApplication::activeWindow(), &menu);
+        QVERIFY(menu.ClientList()->hasFocus());
     }
 
     void choicesWithoutTheirScreensStayUnavailable() {
