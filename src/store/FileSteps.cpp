@@ -98,13 +98,18 @@ class PosixFileSteps final : public FileSteps {
             return ErrorFromErrno(errno, target);
         }
         struct stat info {};
-        if (::fchmod(fd.get(), original.st_mode & 07777) != 0 || ::fstat(fd.get(), &info) != 0) {
+        if (::fstat(fd.get(), &info) != 0) {
             const FileError error = ErrorFromErrno(errno, name);
             ::unlink(name.c_str());
             return error;
         }
+        // The replacement keeps the mode and, for root, the owner. A file system without
+        // them (a FAT stick) refuses the change and gives every file the same, which is
+        // no reason to refuse the write.
+        if ((info.st_mode & 07777) != (original.st_mode & 07777)) {
+            (void)::fchmod(fd.get(), original.st_mode & 07777);
+        }
         if (info.st_uid != original.st_uid || info.st_gid != original.st_gid) {
-            // Only root may give a file away; anyone else writes a file of their own.
             (void)::fchown(fd.get(), original.st_uid, original.st_gid);
         }
         return NewFile{name, IdentityOfStat(info)};

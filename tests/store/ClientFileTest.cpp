@@ -144,6 +144,16 @@ TEST_F(WriteOneTest, AppendsTheNextNewClient) {
     EXPECT_EQ(FileBytes(), original_ + std::string(data_.ClientTable[4].Raw()));
 }
 
+TEST_F(WriteOneTest, KeepsTheFileModeAndLeavesNoOtherFileBehind) {
+    namespace fs = std::filesystem;
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(drive_ / "DATA401.ZEL", mode);
+    data_.ClientTable[1].Set(Field::ClientName, "CHANGED");
+    ASSERT_TRUE(WriteOne(data_, 1));
+    EXPECT_EQ(fs::status(drive_ / "DATA401.ZEL").permissions(), mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive_.path()), {}), 1);
+}
+
 TEST_F(WriteOneTest, RefusesToLeaveAGapOfMissingRecords) {
     const auto result = WriteOne(data_, 5);
     ASSERT_FALSE(result);
