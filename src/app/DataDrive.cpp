@@ -100,6 +100,9 @@ DriveOutcome DataDriveSelection::Select(bool atStartUp) {
         if (takeRemembered) {
             candidate = state_.Settings.ReadPath(kDrivePathKey, homeDataFolder_.string());
             takeRemembered = false;
+            if (candidate.empty()) {
+                continue;  // no drive is remembered: the user is asked at once
+            }
         } else {
             candidate = chooser_(candidate.empty() ? previous : candidate);
         }
@@ -151,6 +154,7 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
                                        "writable and replace in drive."}) == BoxAnswer::OK
                            ? Attempt::Retry
                            : Attempt::Abandon;
+            case FileErrorKind::ChangedSinceLoaded:  // loading makes no such check
             case FileErrorKind::Other:
                 state_.Ui.Show({"", BoxIcon::None, BoxButtons::OK, "Error: " + error.message});
                 return Attempt::Abandon;
@@ -165,16 +169,18 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
                             " of them; the others stay on the disk unchanged."});
     }
     // A path the settings file would cut short would name another folder at the next
-    // start, so such a drive is used now but asked for again next time.
-    const std::string remembered = candidate.string();
+    // start, so such a drive is used now but asked for again next time: an empty entry
+    // replaces the drive remembered before, which would otherwise be taken silently.
+    std::string remembered = candidate.string();
     if (remembered.size() > AppSettings::kMaxPathLength) {
         state_.Ui.Show({"Data Disk", BoxIcon::Information, BoxButtons::OK,
                         "The path of this data drive is longer than " +
                             std::to_string(AppSettings::kMaxPathLength) +
                             " characters, so it cannot be remembered. The drive will be asked "
                             "for at the next start."});
-    } else if (const auto written = state_.Settings.WritePath(kDrivePathKey, remembered);
-               !written) {
+        remembered.clear();
+    }
+    if (const auto written = state_.Settings.WritePath(kDrivePathKey, remembered); !written) {
         state_.Ui.Show({"Settings", BoxIcon::Exclamation, BoxButtons::OK,
                         "The data drive could not be remembered for the next start.\n\n" +
                             written.error().message});

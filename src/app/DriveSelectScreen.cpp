@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "DataDrive.h"
@@ -15,6 +17,37 @@ namespace zelj {
 namespace {
 
 constexpr int kOtherFolderIndexFromEnd = 1;  // "Other Folder..." is the last entry
+
+// The drive list drDrive. The arrow keys and the wheel only step through the entries, so
+// stepping onto "Other Folder..." asks for nothing; choosing it in the opened list, or
+// Enter while it shows, asks for the folder. Enter on a drive goes on to Done.
+class DriveCombo : public QComboBox {
+ public:
+    // True while a key or the wheel steps through the entries.
+    bool Stepping() const { return stepping_; }
+
+ protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && currentIndex() == count() - kOtherFolderIndexFromEnd) {
+            event->accept();
+            emit activated(currentIndex());
+            return;
+        }
+        stepping_ = true;
+        QComboBox::keyPressEvent(event);
+        stepping_ = false;
+    }
+
+    void wheelEvent(QWheelEvent* event) override {
+        stepping_ = true;
+        QComboBox::wheelEvent(event);
+        stepping_ = false;
+    }
+
+ private:
+    bool stepping_ = false;
+};
 
 QString DisplayOf(const DriveEntry& entry) {
     return QString::fromStdString(entry.drive.string()) + QStringLiteral("   (") + entry.note +
@@ -46,7 +79,7 @@ std::vector<DriveEntry> DriveList(const std::filesystem::path& homeDataFolder,
 
 DriveSelectScreen::DriveSelectScreen(AppState& state, std::vector<DriveEntry> entries,
                                      const std::filesystem::path& preselected, QWidget* parent)
-    : QDialog(parent), state_(state), drives_(new QComboBox) {
+    : QDialog(parent), state_(state), drives_(new DriveCombo) {
     setObjectName("frmDriveSelect");
     setWindowTitle(QStringLiteral("Select Drive"));
 
@@ -75,7 +108,7 @@ DriveSelectScreen::DriveSelectScreen(AppState& state, std::vector<DriveEntry> en
     buttons->addStretch(1);
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName("cmdhelp");
-    help->setAutoDefault(false);
+    help->setAutoDefault(true);  // Enter on a focused Help is Help, not Done
     connect(help, &QPushButton::clicked, this, &DriveSelectScreen::ShowHelp);
     auto* done = new QPushButton(QStringLiteral("Done"));
     done->setObjectName("cmdDone");
@@ -95,6 +128,9 @@ void DriveSelectScreen::showEvent(QShowEvent* event) {
 void DriveSelectScreen::EntryChosen(int index) {
     if (index != drives_->count() - kOtherFolderIndexFromEnd) {
         lastDriveIndex_ = index;
+        return;
+    }
+    if (static_cast<const DriveCombo*>(drives_)->Stepping()) {
         return;
     }
     const auto folder = state_.Ui.ChooseFolder(

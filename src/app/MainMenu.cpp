@@ -141,6 +141,9 @@ void MainMenu::BuildMenuBar() {
     connect(selectDriveAction_, &QAction::triggered, this, [this] {
         if (selectDriveTask_) {
             selectDriveTask_();
+            if (isVisible()) {  // not when no drive could be used and the run ends
+                GiveFocusBack();
+            }
         }
     });
     numLockAction_ = options->addAction(QStringLiteral("&Num Lock Always On"));
@@ -165,6 +168,7 @@ void MainMenu::BuildMenuBar() {
     connect(aboutAction_, &QAction::triggered, this, [this] {
         if (aboutTask_) {
             aboutTask_();
+            GiveFocusBack();
         }
     });
 }
@@ -251,6 +255,42 @@ void MainMenu::RebuildClientList() {
     // The table may have shrunk with the drive change, so the choice comes back too.
     Choice(AddNewClient)
         ->setEnabled(tasks_[AddNewClient] && State().Clients.ClientCount < kMaxClients);
+    // The list kept the focus while the drive was chosen; emptied, it passes it on as it
+    // does when it gets the focus without clients. The window's own focus widget counts,
+    // as the window may not be active again yet, and then the list hears of no focus
+    // change and its look is put back here.
+    if (State().Clients.ClientCount < 1 && focusWidget() == clientList_) {
+        SetClientFrameLit(false);
+        SetStatus(QString());
+        FocusFirstAvailableChoice();
+    }
+}
+
+// A window closing hands the focus back through the window manager, which may be slow
+// to do it or, after a box that had no owner, not do it at all.
+void MainMenu::MakeActiveAgain() {
+    activateWindow();
+    QApplication::setActiveWindow(this);
+}
+
+// Reached from the menu bar, which may still hold the keyboard, or by a shortcut, the
+// about box or the drive window may close with no window of the program active; the
+// window is made active again and the control that last had the focus gets it back,
+// with its status text.
+void MainMenu::GiveFocusBack() {
+    MakeActiveAgain();
+    if (lastFocused_ != nullptr && lastFocused_->isEnabled()) {
+        lastFocused_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainMenu::FocusFirstAvailableChoice() {
+    for (int i : {int{AddNewClient}, int{SupervisorOptions}, int{ExitApplication}}) {
+        if (Choice(i)->isEnabled()) {
+            Choice(i)->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void MainMenu::Activate() {
@@ -320,17 +360,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stage_ && event->type() == QEvent::Resize) {
         PlaceGroup();
     }
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched != stage_) {
+        lastFocused_ = static_cast<QWidget*>(watched);  // the list or a choice
+    }
     if (watched == clientList_) {
         if (event->type() == QEvent::FocusIn) {
             UpdateEditChoice();
             if (State().Clients.ClientCount < 1) {
-                // Nothing to choose: the focus moves on to the first choice that can act.
-                for (int i : {int{AddNewClient}, int{SupervisorOptions}, int{ExitApplication}}) {
-                    if (Choice(i)->isEnabled()) {
-                        Choice(i)->setFocus(Qt::TabFocusReason);
-                        break;
-                    }
-                }
+                FocusFirstAvailableChoice();
             } else {
                 SetClientFrameLit(true);
                 SetStatus(QStringLiteral("Use up or down arrow keys or mouse to select client."));
@@ -386,6 +423,7 @@ void MainMenu::RunTask(const Task& task) {
     task();
     group_->show();
     State().NamesChanged = true;
+    MakeActiveAgain();
     Activate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -80,6 +81,10 @@ class MainMenu : public MenuScreen {
     void PlaceGroup();
     void UpdateEditChoice();
     void SetClientFrameLit(bool lit);
+    // Nothing to choose in an empty list: the first choice that can act takes the focus.
+    void FocusFirstAvailableChoice();
+    void MakeActiveAgain();
+    void GiveFocusBack();
     void ClientSelected();
     void KeepNumLock();
     void Remember(std::string_view key, bool value);
@@ -99,6 +104,7 @@ class MainMenu : public MenuScreen {
     QListWidget* clientList_;
     QTimer* numLockTimer_;
     std::unique_ptr<NumLockKey> numLockKey_;
+    QPointer<QWidget> lastFocused_;  // the list or the choice that last had the focus
     bool numLockOn_ = true;
     bool closeOthersOnActivate_ = false;
 };

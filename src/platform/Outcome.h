@@ -9,8 +9,10 @@ namespace zelj {
 
 // What went wrong with a file or a drive, sorted the way the screens must react to it:
 // a drive that is absent or not ready is offered for retry, a protected one asks for the
-// protection to be removed, anything else is shown with the system's own message.
-enum class FileErrorKind { NotFound, WriteProtected, Other };
+// protection to be removed, a client file that is no longer the one loaded (another disk
+// in the drive, or changed by another program) is read again before anything is written
+// to it, anything else is shown with the system's own message.
+enum class FileErrorKind { NotFound, WriteProtected, ChangedSinceLoaded, Other };
 
 struct FileError {
     FileErrorKind kind;

@@ -2,13 +2,24 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "ClientRecord.h"
+#include "FileSteps.h"
 
 namespace zelj {
 
 inline constexpr int kMaxClients = 51;
 inline constexpr std::string_view kClientFileName = "DATA401.ZEL";
+
+// What the program last read from or wrote to the client data file. A write first makes
+// sure the file on the drive is still this one, so that a swapped disk or a file changed
+// by another program is never overwritten with records that belong elsewhere.
+struct LoadedClientFile {
+    bool known = false;  // false until a file has been loaded
+    FileIdentity identity;
+    std::vector<ClientRecord> records;  // the first 51 records as on the disk
+};
 
 // The in-memory client table and the state kept beside it, shared by every screen.
 // Slot n mirrors record n of the client data file; slot 0 is never used.
@@ -19,6 +30,7 @@ struct ClientData {
     int CurrentNameDeleted = 0;
     std::filesystem::path DataDrive;
     std::filesystem::path DataFilePath;
+    LoadedClientFile OnDisk;
 
     ClientRecord& Current() { return ClientTable.at(static_cast<std::size_t>(CurrentClient)); }
     const ClientRecord& Current() const {

@@ -23,6 +23,13 @@ namespace {
 Outcome<ClientFileContents> ReadClientFileAt(const std::filesystem::path& path) {
     ClientFileContents contents;
     contents.path = path;
+    // Taken before the read, so a file replaced meanwhile can only make a later write
+    // refuse, never let it through.
+    auto identity = IdentityOf(path);
+    if (!identity) {
+        return identity.error();
+    }
+    contents.identity = identity.value();
     auto bytes = ReadWholeFile(contents.path);
     if (!bytes) {
         return bytes.error();
@@ -55,6 +62,7 @@ void FillTable(ClientData& data, const ClientFileContents& contents,
     data.CurrentClient = data.ClientCount > 0 ? 1 : 0;
     data.DataDrive = drive;
     data.DataFilePath = contents.path;
+    data.OnDisk = {true, contents.identity, contents.records};
 }
 
 Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::path& drive) {
@@ -74,28 +82,102 @@ Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::pat
     return contents;
 }
 
-Status WriteRecord(const std::filesystem::path& dataFilePath, int slot,
-                   const ClientRecord& record) {
+int RecordCountOf(std::uint64_t size) {
+    return static_cast<int>((size + kRecordLength / 2) / kRecordLength);
+}
+
+ClientRecord RecordOf(std::string_view fileBytes, int slot) {
+    const std::size_t offset = static_cast<std::size_t>(slot - 1) * kRecordLength;
+    std::string record(offset < fileBytes.size() ? fileBytes.substr(offset, kRecordLength)
+                                                 : std::string_view());
+    record.resize(kRecordLength, ' ');
+    return ClientRecord::FromBytes(record);
+}
+
+namespace {
+
+// Far beyond any disk of this program (51 records), yet small enough to rewrite at once.
+constexpr std::uint64_t kMaxRewrittenBytes = 10'000 * kRecordLength;
+
+FileError NotTheLoadedFile(const std::filesystem::path& file, const std::string& why) {
+    return {FileErrorKind::ChangedSinceLoaded,
+            file.string() + " is not the client file that was loaded: " + why};
+}
+
+// A link in the file's place is followed, so the file it leads to is the one replaced.
+std::filesystem::path RealPath(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto real = std::filesystem::canonical(file, ec);
+    return ec ? file : real;
+}
+
+}  // namespace
+
+Outcome<std::string> ReadForRewrite(const ClientData& data, const std::vector<int>& slots,
+                                    FileSteps& steps) {
+    const std::filesystem::path file = RealPath(data.DataFilePath);
+    auto now = steps.Read(file, kMaxRewrittenBytes);
+    if (!now) {
+        return now.error();
+    }
+    const FileSnapshot& snapshot = now.value();
+    if (!data.OnDisk.known) {
+        return NotTheLoadedFile(file, "no client file has been loaded");
+    }
+    const FileIdentity& loaded = data.OnDisk.identity;
+    if (snapshot.identity.device != loaded.device || snapshot.identity.inode != loaded.inode) {
+        return NotTheLoadedFile(file, "another disk is in the drive, or the file was replaced");
+    }
+    if (snapshot.identity.size != loaded.size) {
+        return NotTheLoadedFile(file, "its length changed from " + std::to_string(loaded.size) +
+                                          " to " + std::to_string(snapshot.identity.size) +
+                                          " bytes");
+    }
+    for (const int slot : slots) {
+        const auto index = static_cast<std::size_t>(slot - 1);
+        if (index < data.OnDisk.records.size() &&
+            RecordOf(snapshot.bytes, slot) != data.OnDisk.records[index]) {
+            return NotTheLoadedFile(file, "record " + std::to_string(slot) + " was changed");
+        }
+    }
+    return snapshot.bytes;
+}
+
+Status CommitRewrite(ClientData& data, std::string_view bytes, FileSteps& steps) {
+    auto replaced = ReplaceThrough(steps, RealPath(data.DataFilePath), bytes);
+    if (!replaced) {
+        // Should the rename have happened before the failure, the next write finds the
+        // file changed and has it read again.
+        return replaced.error();
+    }
+    const int kept = std::min(RecordCountOf(bytes.size()), kMaxClients);
+    data.OnDisk.identity = replaced.value();
+    data.OnDisk.records.clear();
+    for (int slot = 1; slot <= kept; ++slot) {
+        data.OnDisk.records.push_back(RecordOf(bytes, slot));
+    }
+    data.OnDisk.known = true;
+    return Success();
+}
+
+Status WriteOne(ClientData& data, int slot, FileSteps& steps) {
     if (slot < 1 || slot > kMaxClients) {
         throw std::out_of_range("client slot " + std::to_string(slot) + " is outside 1-51");
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(dataFilePath, ec);
-    if (ec) {
-        return ErrorFromErrno(ec.value(), dataFilePath);
+    auto now = ReadForRewrite(data, {slot}, steps);
+    if (!now) {
+        return now.error();
     }
-    const auto offset = static_cast<std::uint64_t>(slot - 1) * kRecordLength;
-    if (offset > size) {
+    std::string bytes = std::move(now).value();
+    const auto offset = static_cast<std::size_t>(slot - 1) * kRecordLength;
+    if (offset > bytes.size()) {
         return FileError{FileErrorKind::Other,
-                         dataFilePath.string() + ": record " + std::to_string(slot) +
+                         data.DataFilePath.string() + ": record " + std::to_string(slot) +
                              " would leave a gap after the last record of the file"};
     }
-    return WriteInPlace(dataFilePath, offset, record.Raw());
-}
-
-Status WriteOne(const ClientData& data, int slot) {
-    return WriteRecord(data.DataFilePath, slot,
-                       data.ClientTable.at(static_cast<std::size_t>(slot)));
+    const std::string_view record = data.ClientTable.at(static_cast<std::size_t>(slot)).Raw();
+    bytes.replace(offset, std::min(kRecordLength, bytes.size() - offset), record);
+    return CommitRewrite(data, bytes, steps);
 }
 
 }  // namespace zelj

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClientData.h"
@@ -13,6 +16,7 @@ struct ClientFileContents {
     std::filesystem::path path;
     std::vector<ClientRecord> records;  // at most 51: the table's limit
     int recordsOnDisk = 0;              // the file's length in records, rounded
+    FileIdentity identity;              // the file as it was found before reading it
 
     bool HoldsMoreThanTable() const { return recordsOnDisk > kMaxClients; }
 };
@@ -37,12 +41,29 @@ void FillTable(ClientData& data, const ClientFileContents& contents,
 // how many records the file holds, so a caller can say when it holds more than 51.
 Outcome<ClientFileContents> LoadAll(ClientData& data, const std::filesystem::path& drive);
 
-// Writes one record in place as record `slot` (1-51) of the file and flushes it to the
-// device before returning. Other records are never rewritten. A slot beyond the end of
-// the file plus one is refused, as it would leave a gap of garbage records.
-Status WriteRecord(const std::filesystem::path& dataFilePath, int slot, const ClientRecord& record);
+// The number of records of a file of `size` bytes: rounded to the nearest whole record.
+int RecordCountOf(std::uint64_t size);
+// Record `slot` (1-based) of a client file's bytes; a partial last record is filled
+// with blanks.
+ClientRecord RecordOf(std::string_view fileBytes, int slot);
 
-// Write one: the table's `slot` to the data file.
-Status WriteOne(const ClientData& data, int slot);
+// Write one: the table's `slot` (1-51) to the data file. The whole file is written anew
+// beside the old one and replaces it (ReplaceThrough), so a cut at any point leaves the
+// file as it was or as it is after, never a record half written; records the table does
+// not hold (beyond the 51st) are carried over as they are. A slot beyond the end of the
+// file plus one is refused, as it would leave a gap of garbage records.
+// Nothing is written, and the error is of kind ChangedSinceLoaded, when the file on the
+// drive is not the one loaded into `data` (another device, inode or size) or the
+// record's old bytes there are not those loaded or last written: another disk in the
+// drive, or the file changed by another program.
+Status WriteOne(ClientData& data, int slot, FileSteps& steps = SystemFileSteps());
+
+// For operations that rewrite several records at once: the data file's bytes as they are
+// now, after the checks of WriteOne for each record of `slots`.
+Outcome<std::string> ReadForRewrite(const ClientData& data, const std::vector<int>& slots,
+                                    FileSteps& steps);
+// Replaces the data file with `bytes` as WriteOne does and takes them as what the disk
+// holds. The table itself is the caller's to update.
+Status CommitRewrite(ClientData& data, std::string_view bytes, FileSteps& steps);
 
 }  // namespace zelj

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ClientData.h"
+#include "FileSteps.h"
 #include "platform/Outcome.h"
 
 namespace zelj {
@@ -13,11 +14,12 @@ namespace zelj {
 // A character whose new code would pass 255 is left as it is.
 std::string ScrambleName(std::string_view cp1252);
 
-// Delete client names, after the caller has asked for confirmation: every client not
-// yet marked has its name scrambled and is marked deleted, one record at a time, each
-// written before the next is touched. A slot is changed in memory only once its record
-// is on the disk, so after a failure part-way the operation can simply be run again.
-// Returns how many names were scrambled.
-Outcome<int> DeleteClientNames(ClientData& data);
+// Delete client names, after the caller has asked for confirmation: every record of the
+// data file not yet marked, including those beyond the 51st that the table does not
+// hold, has its name scrambled and is marked deleted. The file is rewritten once, as
+// WriteOne does, so a failure leaves every name as it was and the operation can simply
+// be run again; the table follows only once the file is written. Returns how many names
+// were scrambled.
+Outcome<int> DeleteClientNames(ClientData& data, FileSteps& steps = SystemFileSteps());
 
 }  // namespace zelj

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StoreFixtures.h"
 #include "support/TempFolder.h"
 
@@ -142,6 +144,16 @@ TEST_F(WriteOneTest, AppendsTheNextNewClient) {
     EXPECT_EQ(FileBytes(), original_ + std::string(data_.ClientTable[4].Raw()));
 }
 
+TEST_F(WriteOneTest, KeepsTheFileModeAndLeavesNoOtherFileBehind) {
+    namespace fs = std::filesystem;
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(drive_ / "DATA401.ZEL", mode);
+    data_.ClientTable[1].Set(Field::ClientName, "CHANGED");
+    ASSERT_TRUE(WriteOne(data_, 1));
+    EXPECT_EQ(fs::status(drive_ / "DATA401.ZEL").permissions(), mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive_.path()), {}), 1);
+}
+
 TEST_F(WriteOneTest, RefusesToLeaveAGapOfMissingRecords) {
     const auto result = WriteOne(data_, 5);
     ASSERT_FALSE(result);
@@ -167,6 +179,75 @@ TEST_F(WriteOneTest, ARemovedDiskIsNotFound) {
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind, FileErrorKind::NotFound);
     EXPECT_FALSE(std::filesystem::exists(drive_ / "DATA401.ZEL"));
+}
+
+// Another disk in the drive, or the file changed by another program since it was
+// loaded: the write is refused and neither file nor table changes.
+TEST_F(WriteOneTest, RefusesAFileThatIsNotTheOneLoaded) {
+    const std::string otherDisk =
+        FileOf({SampleRecord("NEW DISK A"), SampleRecord("NEW DISK B"), SampleRecord("NEW C")});
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::filesystem::path&)> change;  // returns new bytes
+    };
+    const Case cases[] = {
+        {"another disk of the same size",
+         [&](const std::filesystem::path& file) {
+             WriteBytes(file.parent_path() / "swap", otherDisk);
+             std::filesystem::rename(file.parent_path() / "swap", file);
+             return otherDisk;
+         }},
+        {"a record added to the same file",
+         [&](const std::filesystem::path& file) {
+             const std::string grown = ReadBytes(file) + std::string(SampleRecord("EXTRA").Raw());
+             WriteBytes(file, grown);
+             return grown;
+         }},
+        {"the record itself changed in place",
+         [&](const std::filesystem::path& file) {
+             std::string changed = ReadBytes(file);
+             changed.replace(321, 5, "OTHER");
+             WriteBytes(file, changed);
+             return changed;
+         }},
+    };
+    for (const auto& c : cases) {
+        TempFolder drive;
+        WriteBytes(drive / "DATA401.ZEL", original_);
+        ClientData data;
+        ASSERT_TRUE(LoadAll(data, drive.path()));
+        const std::string onDisk = c.change(drive / "DATA401.ZEL");
+        data.ClientTable[2].Set(Field::ClientName, "EDITED");
+        const auto table = data.ClientTable;
+
+        const auto result = WriteOne(data, 2);
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error().kind, FileErrorKind::ChangedSinceLoaded) << c.name;
+        EXPECT_EQ(ReadBytes(drive / "DATA401.ZEL"), onDisk) << c.name;
+        EXPECT_EQ(data.ClientTable, table) << c.name;
+    }
+}
+
+TEST_F(WriteOneTest, KeepsAnotherRecordChangedOnTheDiskAndWritesAgainAfterItself) {
+    std::string changed = original_;
+    changed.replace(642, 5, "OTHER");  // record 3, by another program
+    WriteBytes(drive_ / "DATA401.ZEL", changed);
+    data_.ClientTable[1].Set(Field::ClientName, "FIRST EDIT");
+    ASSERT_TRUE(WriteOne(data_, 1));
+    data_.ClientTable[1].Set(Field::ClientName, "SECOND EDIT");
+    const auto again = WriteOne(data_, 1);
+    ASSERT_TRUE(again) << again.error().message;
+    data_.CurrentClient = 4;
+    ClearCurrent(data_);
+    data_.Current().Set(Field::ClientName, "NEW CLIENT");
+    ASSERT_TRUE(WriteOne(data_, 4));
+    data_.Current().Set(Field::Age, "16");
+    ASSERT_TRUE(WriteOne(data_, 4)) << "the appended record is known as written";
+
+    const std::string bytes = FileBytes();
+    EXPECT_EQ(bytes.substr(0, 321), data_.ClientTable[1].Raw());
+    EXPECT_EQ(bytes.substr(321, 642), changed.substr(321, 642));
+    EXPECT_EQ(bytes.substr(963), data_.ClientTable[4].Raw());
 }
 
 TEST(ClearCurrent, BlanksTheCurrentSlotButItsParagraphVariant) {

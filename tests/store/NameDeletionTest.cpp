@@ -74,22 +74,43 @@ TEST_F(DeleteNamesTest, ASecondRunFindsEveryNameDeletedAndWritesNothing) {
     EXPECT_EQ(ReadBytes(drive_ / "DATA401.ZEL"), once);
 }
 
-TEST_F(DeleteNamesTest, AFailurePartWayLeavesMemoryMatchingTheDiskSoARerunFinishes) {
-    // The disk lost all but its first record: slot 1 can be written, slot 3 cannot.
-    const std::string original = ReadBytes(drive_ / "DATA401.ZEL");
-    std::filesystem::resize_file(drive_ / "DATA401.ZEL", 321);
-    const auto failed = DeleteClientNames(data_);
-    ASSERT_FALSE(failed);
-    EXPECT_EQ(data_.ClientTable[1].Get(Field::NameDeleted), "1");
-    EXPECT_EQ(data_.ClientTable[3].Get(Field::NameDeleted), "0");
-    EXPECT_EQ(data_.ClientTable[4].Get(Field::ClientName).substr(0, 7), "DELTA-4");
+TEST(DeleteNames, ScramblesTheRecordsBeyondThe51stToo) {
+    TempFolder drive;
+    std::string bytes;
+    for (int i = 1; i <= 53; ++i) {
+        bytes += SampleRecord("CLIENT " + std::to_string(i)).Raw();
+    }
+    WriteBytes(drive / "DATA401.ZEL", bytes);
+    ClientData data;
+    ASSERT_TRUE(LoadAll(data, drive.path()));
 
-    WriteBytes(drive_ / "DATA401.ZEL", ReadBytes(drive_ / "DATA401.ZEL") + original.substr(321));
-    const auto rerun = DeleteClientNames(data_);
-    ASSERT_TRUE(rerun);
-    EXPECT_EQ(rerun.value(), 2);
-    EXPECT_EQ(Record(1).substr(0, 9), "DSWOD RUH") << "scrambled once only";
-    EXPECT_EQ(Record(4).substr(0, 7), ScrambleName("DELTA-4"));
+    const auto result = DeleteClientNames(data);
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_EQ(result.value(), 53);
+    const std::string after = ReadBytes(drive / "DATA401.ZEL");
+    ASSERT_EQ(after.size(), bytes.size());
+    for (int i = 1; i <= 53; ++i) {
+        const std::string record = after.substr((i - 1) * 321u, 321);
+        EXPECT_EQ(record.substr(0, 25), ScrambleName(bytes.substr((i - 1) * 321u, 25))) << i;
+        EXPECT_EQ(record[318], '1') << i;
+        EXPECT_EQ(record.substr(25, 293), bytes.substr((i - 1) * 321u + 25, 293)) << i;
+    }
+}
+
+TEST_F(DeleteNamesTest, AnotherDiskInTheDriveIsRefusedAndKeepsItsRecords) {
+    const std::string otherDisk =
+        FileOf({SampleRecord("NEW DISK ONE"), SampleRecord("NEW DISK TWO"),
+                SampleRecord("NEW DISK THREE"), SampleRecord("NEW DISK FOUR")});
+    WriteBytes(drive_ / "swap", otherDisk);
+    std::filesystem::rename(drive_ / "swap", drive_ / "DATA401.ZEL");
+    const auto table = data_.ClientTable;
+
+    const auto result = DeleteClientNames(data_);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, FileErrorKind::ChangedSinceLoaded);
+    EXPECT_EQ(ReadBytes(drive_ / "DATA401.ZEL"), otherDisk);
+    EXPECT_EQ(data_.ClientTable, table);
+    EXPECT_EQ(data_.CurrentNameDeleted, 0);
 }
 
 }  // namespace

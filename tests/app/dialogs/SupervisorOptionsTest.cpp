@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,9 +9,11 @@
 
 #include "DialogTestSupport.h"
 #include "app/DeleteNames.h"
+#include "app/DiskChange.h"
 #include "app/InputBox.h"
 #include "app/SupervisorOptions.h"
 #include "store/NameDeletion.h"
+#include "store/StoreFixtures.h"
 
 namespace zelj::testing {
 namespace {
@@ -40,6 +43,34 @@ void Execute(SupervisorOptions& screen) {
     execute->setFocus(Qt::TabFocusReason);
     QTest::keyClick(execute, Qt::Key_Return);
 }
+
+// Records which window was active as each box came up; after answering the box titled
+// `lagAfter` no window is active for a moment, as while the window manager has not yet
+// handed the focus back.
+// With `typeAhead`, the supervisor presses Enter again at once, before the next box is up.
+class WindowRecordingUi : public ScriptedUserInterface {
+ public:
+    explicit WindowRecordingUi(std::string lagAfter) : lagAfter_(std::move(lagAfter)) {}
+
+    BoxAnswer Show(const Message& box) override {
+        activeAtShow.push_back(QApplication::activeWindow());
+        const BoxAnswer answer = ScriptedUserInterface::Show(box);
+        if (box.title == lagAfter_) {
+            if (typeAhead != nullptr) {
+                QCoreApplication::postEvent(
+                    typeAhead, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            }
+            QApplication::setActiveWindow(nullptr);
+        }
+        return answer;
+    }
+
+    std::vector<QWidget*> activeAtShow;
+    QWidget* typeAhead = nullptr;
+
+ private:
+    std::string lagAfter_;
+};
 
 }  // namespace
 
@@ -187,6 +218,27 @@ class SupervisorOptionsTest : public QObject {
         }
     }
 
+    // A box stands over the window active when it comes up and hands the focus back to
+    // it when closed; one shown while none is active leaves the program without focus.
+    void DeleteNamesKeepsItsBoxesOverTheScreenWhileTheFocusComesBack() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        WindowRecordingUi ui("WARNING!");
+        AppState state(fixture.state.ProgramFolder, ui, fixture.state.Today);
+        state.Clients = fixture.state.Clients;
+        ui.Answer(BoxAnswer::Yes);
+        ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(state);
+        ui.typeAhead = screen.Choice(SupervisorOptions::ExecuteSelection);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+
+        QCOMPARE(Titles(ui), std::vector<std::string>({"WARNING!", ""}));
+        QCOMPARE(ui.activeAtShow, (std::vector<QWidget*>{&screen, &screen}));
+        QVERIFY(!screen.isVisible());
+    }
+
     void TheWarningNamesTheCompanyOfTheBranding() {
         const auto maker = DeleteNamesWarning("b");
         const auto distributor = DeleteNamesWarning("");
@@ -213,6 +265,45 @@ class SupervisorOptionsTest : public QObject {
         QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Critical);
         QCOMPARE(fixture.state.Clients.ClientTable[1].Get(Field::NameDeleted),
                  std::string_view("0"));
+    }
+
+    // Another stick on the same mount point: nothing of it is overwritten, its clients
+    // are read in and the supervisor is told.
+    void DeleteNamesOnAnotherDiskReadsThatDiskAndWritesNothing() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        const auto file = fixture.state.Clients.DataFilePath;
+        WriteBytes(file.parent_path() / "swap", SampleRecord("NEW DISK ONE").Raw());
+        std::filesystem::rename(file.parent_path() / "swap", file);
+        const std::string otherDisk = fixture.DataFileBytes();
+        fixture.ui.Answer(BoxAnswer::Yes);
+        fixture.ui.Answer(BoxAnswer::OK);
+        SupervisorOptions screen(fixture.state);
+        ShowAndActivate(screen);
+        GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
+        Execute(screen);
+
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"WARNING!", "Data Disk Changed"}));
+        QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Exclamation);
+        QVERIFY(fixture.ui.Shown()[1].text.find("Nothing was written") != std::string::npos);
+        QVERIFY(fixture.DataFileBytes() == otherDisk);
+        QCOMPARE(fixture.state.Clients.ClientCount, 1);
+        QCOMPARE(fixture.state.Clients.ClientTable[1].Text(Field::ClientName),
+                 QString("NEW DISK ONE").leftJustified(25).toStdString());
+        QVERIFY(fixture.state.NamesChanged);
+    }
+
+    void AChangedDiskThatCannotBeReadIsSaidSoAndTheTableKept() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        std::filesystem::remove_all(fixture.state.Clients.DataDrive);
+        fixture.ui.Answer(BoxAnswer::OK);
+
+        ReloadChangedDisk(fixture.state);
+
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Data Disk Changed"}));
+        QVERIFY(fixture.ui.Shown()[0].text.find("Select Data Drive") != std::string::npos);
+        QCOMPARE(fixture.state.Clients.ClientCount, 3);
     }
 };
 

@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "app/MainMenu.h"
@@ -142,6 +144,65 @@ class MainMenuTest : public QObject {
         QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
     }
 
+    // The drive window closes, focus comes back to the list, and then the new drive's
+    // table turns out empty.
+    void aDriveChangeToAnEmptyDiskSendsTheFocusToAddNewClient() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        f.state->NamesChanged = true;
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        menu.SetSelectDataDriveTask([&] {
+            QDialog driveWindow(&menu);
+            QTimer::singleShot(0, &driveWindow, &QDialog::accept);
+            driveWindow.exec();
+            QApplication::setActiveWindow(nullptr);  // the window manager is slow
+            PutClients(*f.state, {});
+            f.state->NamesChanged = true;
+            menu.RebuildClientList();
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QVERIFY(menu.ClientList()->hasFocus());
+
+        menu.SelectDriveAction()->trigger();
+
+        QCOMPARE(QApplication::activeWindow(), &menu);
+        QCOMPARE(menu.ClientList()->count(), 0);
+        QVERIFY(menu.Choice(MainMenu::AddNewClient)->hasFocus());
+        QVERIFY(menu.IsHighlighted(MainMenu::AddNewClient));
+        QCOMPARE(menu.MsgPanel()->text(),
+                 QString("Enter a new client. Test client on computer or enter data from answer "
+                         "sheet."));
+        QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelBlue);
+    }
+
+    // The task's last screen may close with no window of the program active, as when the
+    // window manager is slow to hand the focus back after a box.
+    void aFinishedTaskMakesTheMenuActiveAgain() {
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        menu.SetTask(MainMenu::SupervisorOptions, [&] {
+            QDialog screen(&menu);
+            QTimer::singleShot(0, &screen, &QDialog::accept);
+            screen.exec();
+            QApplication::setActiveWindow(nullptr);
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QPushButton* supervisor = menu.Choice(MainMenu::SupervisorOptions);
+        supervisor->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(supervisor, Qt::Key_Return);
+
+        QCOMPARE(QApplication::activeWindow(), &menu);
+        QVERIFY(menu.ClientList()->hasFocus());
+    }
+
     void choicesWithoutTheirScreensStayUnavailable() {
         ShellFixture f;
         PutClients(*f.state, NumberedNames(3));
@@ -226,6 +287,50 @@ class MainMenuTest : public QObject {
         QTest::keyClick(menu.Choice(MainMenu::SupervisorOptions), Qt::Key_X, Qt::AltModifier);
         QVERIFY(!menu.isVisible());
         QCOMPARE(menu.result(), int(QDialog::Accepted));
+    }
+
+    void aboutFromTheKeyboardGivesTheFocusBackWhereItWas_data() {
+        QTest::addColumn<bool>("fromTheList");
+        QTest::newRow("Alt+A on a choice") << false;
+        QTest::newRow("the list, then the menu bar") << true;
+    }
+
+    void aboutFromTheKeyboardGivesTheFocusBackWhereItWas() {
+        QFETCH(bool, fromTheList);
+        ShellFixture f;
+        PutClients(*f.state, NumberedNames(2));
+        MainMenu menu(*f.state);
+        std::vector<int> ran;
+        WireAll(menu, ran);
+        int shown = 0;
+        menu.SetAboutTask([&] {
+            QDialog about(&menu);
+            QTimer::singleShot(0, &about, &QDialog::accept);
+            about.exec();
+            ++shown;
+        });
+        QVERIFY(Activate(menu));
+        menu.Activate();
+        QWidget* focused = fromTheList ? static_cast<QWidget*>(menu.ClientList())
+                                       : menu.Choice(MainMenu::SupervisorOptions);
+        focused->setFocus(Qt::TabFocusReason);
+
+        if (fromTheList) {
+            // Alt and the arrow keys walk the menu bar, which takes the focus meanwhile.
+            auto* bar = menu.findChild<QMenuBar*>("mnuMain");
+            bar->setFocus(Qt::MenuBarFocusReason);
+            QCOMPARE(menu.MsgPanel()->text(), QString());
+            menu.findChild<QAction*>("mnuAbout")->trigger();
+        } else {
+            QTest::keyClick(focused, Qt::Key_A, Qt::AltModifier);
+        }
+
+        QCOMPARE(shown, 1);
+        QVERIFY(focused->hasFocus());
+        const QString status =
+            fromTheList ? QString("Use up or down arrow keys or mouse to select client.")
+                        : QString("Print client report, verify data entry or delete client names.");
+        QCOMPARE(menu.MsgPanel()->text(), status);
     }
 
     void menuTogglesAreWrittenToTheSettingsFile() {

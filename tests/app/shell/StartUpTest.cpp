@@ -1,5 +1,6 @@
 // Start-up and data drive selection: the remembered drive, the questions asked when a
 // drive cannot be used, and what is remembered afterwards.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -262,6 +263,28 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->Clients.ClientCount, 51);
     }
 
+    void aDriveTooLongToRememberIsAskedForAtTheNextStart() {
+        ShellFixture f;
+        Remember(f, f.drive);
+        const auto longPath = f.root / std::string(AppSettings::kMaxPathLength, 'x');
+        std::filesystem::create_directories(longPath);
+        ScriptedChooser chooser{{longPath}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::OK);
+        QCOMPARE(drives.Select(false), DriveOutcome::Accepted);
+        QVERIFY(f.ui.Shown().back().text.find("asked for at the next start") != std::string::npos);
+
+        ScriptedUserInterface nextUi;
+        AppState next(f.program, nextUi, f.state->Today);
+        ScriptedChooser nextChooser{{f.drive}, {}};
+        DataDriveSelection nextDrives(next, nextChooser.Function(), f.root / "home-data");
+        QCOMPARE(nextDrives.Select(true), DriveOutcome::Accepted);
+        QCOMPARE(nextChooser.preselected.size(), std::size_t{1});
+        QVERIFY(nextUi.Shown().empty());
+        QCOMPARE(next.Clients.DataDrive, f.drive);
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+    }
+
     void removableMountsAreListed() {
         const std::string mounts =
             "/dev/sda1 / ext4 rw 0 0\n"
@@ -303,15 +326,60 @@ class StartUpTest : public QObject {
         QVERIFY(Activate(screen));
         screen.DriveBox()->setFocus();
 
-        f.ui.Choose(std::nullopt);  // "Other Folder..." cancelled: the choice stays
+        // Arrowing onto "Other Folder..." only shows it; Enter opens the folder chooser.
         QTest::keyClick(screen.DriveBox(), Qt::Key_End);
+        QCOMPARE(f.ui.Requests().size(), std::size_t{0});
+        f.ui.Choose(std::nullopt);  // cancelled: the choice stays
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Return);
         QCOMPARE(screen.ChosenDrive(), f.drive);
+        QVERIFY(screen.isVisible());
 
         const auto elsewhere = f.root / "elsewhere";
         f.ui.Choose(elsewhere);
         QTest::keyClick(screen.DriveBox(), Qt::Key_End);
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Return);
         QCOMPARE(screen.ChosenDrive(), elsewhere);
         QCOMPARE(f.ui.Requests().size(), std::size_t{2});
+        QVERIFY(screen.isVisible());
+
+        // Chosen in the opened list, it asks at once.
+        f.ui.Choose(std::nullopt);
+        screen.DriveBox()->showPopup();
+        QAbstractItemView* list = screen.DriveBox()->view();
+        list->setCurrentIndex(list->model()->index(screen.DriveBox()->count() - 1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.ui.Requests().size(), std::size_t{3});
+        QCOMPARE(screen.ChosenDrive(), elsewhere);
+
+        // Enter on a drive is Done.
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Home);
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Return);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(screen.ChosenDrive(), f.root / "home-data");
+    }
+
+    void enterOnAButtonActsAsThatButton() {
+        ShellFixture f;
+        const auto other = f.root / "other";
+        DriveSelectScreen screen(*f.state, DriveList(f.root / "home-data", f.drive, other, ""),
+                                 f.drive);
+        QVERIFY(Activate(screen));
+        screen.DriveBox()->setFocus();
+        QTest::keyClick(screen.DriveBox(), Qt::Key_Down);
+        QCOMPARE(screen.ChosenDrive(), other);
+
+        auto* help = screen.findChild<QPushButton*>("cmdhelp");
+        help->setFocus(Qt::TabFocusReason);
+        f.ui.Answer(BoxAnswer::OK);
+        QTest::keyClick(help, Qt::Key_Return);
+        QCOMPARE(f.ui.Shown().size(), std::size_t{1});
+        QVERIFY(screen.isVisible());
+
+        auto* done = screen.findChild<QPushButton*>("cmdDone");
+        done->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(done, Qt::Key_Return);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(screen.ChosenDrive(), other);
     }
 };
 
