@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "  list --drive DIR      the client list of a data drive, as the main menu shows it\n"
     "  report --home DIR --drive DIR --client N [--out FILE]  writes that client's report\n"
     "  score --home DIR --drive DIR --client N  that client's scale results as JSON\n"
+    "  export --home DIR --drive DIR [--out FILE]  every client's scores as CSV\n"
     "  set-secret-code --home DIR  sets the supervisor's Secret Code (typed without echo)\n";
 
 using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
@@ -26,6 +27,7 @@ const std::map<std::string, Command>& Commands() {
         {"list", zelj::cli::ListClients},
         {"report", zelj::cli::ReportClient},
         {"score", zelj::cli::Score},
+        {"export", zelj::cli::ExportScores},
         {"set-secret-code", zelj::cli::SetSecretCode},
     };
     return commands;
