@@ -32,9 +32,17 @@ const char* const kInstructions =
 
 }  // namespace
 
+PrintSelected::PrintSelected(AppState& state, QWidget* parent)
+    : PrintSelected(state, std::make_unique<ReportPrinter>(state), nullptr, parent) {}
+
 PrintSelected::PrintSelected(AppState& state, ReportPrinter& printer, QWidget* parent)
+    : PrintSelected(state, nullptr, &printer, parent) {}
+
+PrintSelected::PrintSelected(AppState& state, std::unique_ptr<ReportPrinter> own,
+                             ReportPrinter* shared, QWidget* parent)
     : MenuScreen(state, parent),
-      printer_(printer),
+      ownPrinter_(std::move(own)),
+      printer_(shared != nullptr ? *shared : *ownPrinter_),
       txtInstructions_(new QPlainTextEdit(QString::fromUtf8(kInstructions))),
       fraClient_(new QGroupBox(QStringLiteral("Client List"))),
       lbNameDisplay_(new QListWidget) {
@@ -242,8 +250,7 @@ void PrintSelected::SavePdf() {
 }
 
 void RunPrintSelected(AppState& state, QWidget* parent) {
-    ReportPrinter printer(state);
-    PrintSelected screen(state, printer, parent);
+    PrintSelected screen(state, parent);
     screen.exec();
 }
 

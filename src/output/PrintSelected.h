@@ -22,6 +22,8 @@ class PrintSelected : public MenuScreen {
         SaveAsPdf = 3
     };
 
+    // On the system's printer and printer port.
+    explicit PrintSelected(AppState& state, QWidget* parent = nullptr);
     PrintSelected(AppState& state, ReportPrinter& printer, QWidget* parent = nullptr);
 
     QListWidget* ClientList() const { return lbNameDisplay_; }
@@ -34,6 +36,8 @@ class PrintSelected : public MenuScreen {
     void showEvent(QShowEvent* event) override;
 
  private:
+    PrintSelected(AppState& state, std::unique_ptr<ReportPrinter> own, ReportPrinter* shared,
+                  QWidget* parent);
     // The selected clients in list order, numbered 1, 2, 3 ... for their copies.
     std::vector<struct BatchReport> SelectedReports() const;
     void PrintReports();
@@ -41,6 +45,7 @@ class PrintSelected : public MenuScreen {
     void UpdatePrintChoice();
     void SetClientFrameLit(bool lit);
 
+    std::unique_ptr<ReportPrinter> ownPrinter_;
     ReportPrinter& printer_;
     QPlainTextEdit* txtInstructions_;
     QGroupBox* fraClient_;

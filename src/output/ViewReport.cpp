@@ -31,8 +31,18 @@ bool MovesIntoTheText(int key) {
 
 }  // namespace
 
+ViewReport::ViewReport(AppState& state, QWidget* parent)
+    : ViewReport(state, std::make_unique<ReportPrinter>(state), nullptr, parent) {}
+
 ViewReport::ViewReport(AppState& state, ReportPrinter& printer, QWidget* parent)
-    : MenuScreen(state, parent, StatusPanel::None), printer_(printer), Text1_(new QPlainTextEdit) {
+    : ViewReport(state, nullptr, &printer, parent) {}
+
+ViewReport::ViewReport(AppState& state, std::unique_ptr<ReportPrinter> own, ReportPrinter* shared,
+                       QWidget* parent)
+    : MenuScreen(state, parent, StatusPanel::None),
+      ownPrinter_(std::move(own)),
+      printer_(shared != nullptr ? *shared : *ownPrinter_),
+      Text1_(new QPlainTextEdit) {
     setObjectName("frmViewReport");
     setWindowTitle(QStringLiteral("Client Report"));
 
@@ -192,8 +202,7 @@ void ViewReport::SavePdf() {
 }
 
 void RunViewReport(AppState& state, QWidget* parent) {
-    ReportPrinter printer(state);
-    ViewReport viewer(state, printer, parent);
+    ViewReport viewer(state, parent);
     viewer.exec();
 }
 

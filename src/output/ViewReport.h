@@ -17,6 +17,8 @@ class ViewReport : public MenuScreen {
  public:
     enum ChoiceIndex { PrintReport = 0, Preview = 1, SaveAsPdf = 2, Close = 3 };
 
+    // On the system's printer and printer port.
+    explicit ViewReport(AppState& state, QWidget* parent = nullptr);
     ViewReport(AppState& state, ReportPrinter& printer, QWidget* parent = nullptr);
 
     // Scores CurrentClient, writes its report and shows it. False, after telling the
@@ -36,10 +38,13 @@ class ViewReport : public MenuScreen {
     void showEvent(QShowEvent* event) override;
 
  private:
+    ViewReport(AppState& state, std::unique_ptr<ReportPrinter> own, ReportPrinter* shared,
+               QWidget* parent);
     void Print();
     void ShowPreview();
     void SavePdf();
 
+    std::unique_ptr<ReportPrinter> ownPrinter_;
     ReportPrinter& printer_;
     QPlainTextEdit* Text1_;
     std::string reportText_;

@@ -3,13 +3,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "OutputFixture.h"
 #include "output/BatchProgressDialog.h"
 #include "output/PrintSelected.h"
 #include "output/ReportBatch.h"
+#include "output/ReportPdf.h"
+#include "platform/Cp1252.h"
+#include "platform/printing/ReportText.h"
 #include "output/ViewReport.h"
 #include "platform/printing/BatchFiles.h"
 
@@ -34,6 +39,19 @@ int Count(const std::string& text, char c) {
 std::string NameOfSlot(const OutputFixture& fixture, int slot) {
     return fixture.state.Clients.ClientTable.at(static_cast<std::size_t>(slot))
         .Text(Field::ClientName);
+}
+
+// The words of a page, line by line: what a reader of the page sees, whatever the
+// margins and the spacing of the columns.
+std::vector<std::string> PageWords(const std::string& page) {
+    std::vector<std::string> lines;
+    for (const auto& line : PieceLines(page)) {
+        const QString words = QString::fromStdString(line).simplified();
+        if (!words.isEmpty()) {
+            lines.push_back(words.toStdString());
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -140,6 +158,31 @@ class ReportOutputTest : public QObject {
         Press(viewer.Choice(ViewReport::SaveAsPdf));
         QVERIFY(fixture.ui.Shown().empty());
         QCOMPARE(fixture.ui.PendingAnswers(), std::size_t{0});
+    }
+
+    void APdfHoldsTheReportPageByPage() {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        TempFolder folder;
+        const std::string golden =
+            ReadBytes(std::filesystem::path(ZELJ_REPORT_GOLDEN_DIR) / "typical_male.prn");
+        const std::string text = golden.substr(0, golden.size() - 1);
+        QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}));
+
+        QProcess process;
+        process.start(pdftotext, {"-layout", QString::fromStdString((folder / "report.pdf").string()),
+                                  QString::fromStdString((folder / "report.txt").string())});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const auto pdfPages = SplitAtFormFeeds(ReadBytes(folder / "report.txt"));
+        const auto reportPages = SplitAtFormFeeds(Cp1252ToUtf8(text));
+        // pdftotext ends every page with a form feed, so its last piece is empty.
+        QCOMPARE(pdfPages.size(), reportPages.size() + 1);
+        for (std::size_t page = 0; page < reportPages.size(); ++page) {
+            QCOMPARE(PageWords(pdfPages[page]), PageWords(reportPages[page]));
+        }
     }
 
     void PrintSelectedWritesAllFirstThenPrintsInSlotOrder() {
