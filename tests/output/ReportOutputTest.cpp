@@ -2,21 +2,22 @@
 // batch rules, on the offscreen platform.
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include "OutputFixture.h"
 #include "output/BatchProgressDialog.h"
+#include "output/ExportScores.h"
 #include "output/PrintSelected.h"
 #include "output/ReportBatch.h"
 #include "output/ReportPdf.h"
-#include "platform/Cp1252.h"
-#include "platform/printing/ReportText.h"
 #include "output/ViewReport.h"
+#include "platform/Cp1252.h"
 #include "platform/printing/BatchFiles.h"
+#include "platform/printing/ReportText.h"
 
 namespace zelj::testing {
 namespace {
@@ -172,8 +173,9 @@ class ReportOutputTest : public QObject {
         QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}));
 
         QProcess process;
-        process.start(pdftotext, {"-layout", QString::fromStdString((folder / "report.pdf").string()),
-                                  QString::fromStdString((folder / "report.txt").string())});
+        process.start(pdftotext,
+                      {"-layout", QString::fromStdString((folder / "report.pdf").string()),
+                       QString::fromStdString((folder / "report.txt").string())});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 0);
         const auto pdfPages = SplitAtFormFeeds(ReadBytes(folder / "report.txt"));
@@ -273,6 +275,22 @@ class ReportOutputTest : public QObject {
         QCOMPARE(progress.labelText(), QString("Writing report 1 of 3..."));
         progress.cancel();
         QVERIFY(!progress.Step(QStringLiteral("Writing report 2 of 3"), 1, 6));
+    }
+
+    void TheScoresExportIsACsvFileTheSupervisorNames() {
+        OutputFixture fixture;
+        fixture.ui.Choose(fixture.root / "scores");  // ".csv" is added
+        fixture.ui.Answer(BoxAnswer::OK);
+        fixture.ui.Choose(fixture.root / "missing" / "scores.csv");
+        fixture.ui.Answer(BoxAnswer::OK);
+        RunExportScores(fixture.state, nullptr);
+        RunExportScores(fixture.state, nullptr);
+        const std::string csv = ReadBytes(fixture.root / "scores.csv");
+        QCOMPARE(Count(csv, '\n'), 9);
+        QVERIFY(csv.find("\r\n5,\"DEMO LEE-HOLT, DANA\",") != std::string::npos);
+        QCOMPARE(fixture.ui.Shown()[0].icon, BoxIcon::Information);
+        QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Critical);
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Export Scores", "Export Scores"}));
     }
 
     void ABatchStopsAtTheFirstFailureAndSaysWhichClient() {
