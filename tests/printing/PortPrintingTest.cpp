@@ -28,7 +28,6 @@ TEST(PrintToPort, AppendsTheFormFeedLineAndSendsTheWholeFile) {
     EXPECT_EQ(ReadBytes(folder / "lp0"), kReport + "\f\r\n");
 
     // Each print adds one more line: the same report printed twice.
-    WriteBytes(folder / "lp0", "");
     ASSERT_TRUE(PrintToPort(folder / "REPORT.PRN", folder / "lp0"));
     EXPECT_EQ(ReadBytes(folder / "lp0"), kReport + "\f\r\n\f\r\n");
 }

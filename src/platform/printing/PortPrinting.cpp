@@ -60,7 +60,8 @@ Status AppendFormFeedLine(const std::filesystem::path& reportFile) {
 
 Status PrintToPort(const std::filesystem::path& reportFile, const std::filesystem::path& port) {
     // The port first: a printer that is not there must not change the report file.
-    Descriptor device(::open(port.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    // Truncating means nothing to a device; a file named as the port holds one job.
+    Descriptor device(::open(port.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
     if (device.get() < 0) {
         return ErrorFromErrno(errno, port);
     }

@@ -21,7 +21,8 @@ inline constexpr std::string_view kFormFeedLine = "\f\r\n";
 // Prints the report file by the port route: appends the form-feed line to the file and
 // copies the whole file, byte for byte, to the port device, which breaks the pages at
 // the form feeds itself. The device must exist: a missing one is an error, never a new
-// file. When the device cannot be opened the report file is left as it was.
+// file (a file named as the port is overwritten with the job). When the device cannot
+// be opened the report file is left as it was.
 Status PrintToPort(const std::filesystem::path& reportFile, const std::filesystem::path& port);
 
 }  // namespace zelj
