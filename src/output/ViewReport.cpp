@@ -13,6 +13,7 @@
 
 #include "ReportPdf.h"
 #include "ReportRenderer.h"
+#include "app/ScreenHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/printing/ReportText.h"
 #include "report/WriteReport.h"
@@ -92,13 +93,17 @@ QString ViewReport::Displayed(const std::string& reportText) {
 bool ViewReport::LoadReport() {
     const auto& folder = State().ProgramFolder;
     const auto reportFile = ReportFilePath(folder);
-    Status written = ScoreAndReport(folder, State().Clients, ReportWriterFor(folder, reportFile));
-    if (written) {
-        auto text = ReadReportText(reportFile);
-        if (text) {
-            reportText_ = std::move(text).value();
-        } else {
-            written = text.error();
+    Status written = Success();
+    {
+        const BusyPointer busy;
+        written = ScoreAndReport(folder, State().Clients, ReportWriterFor(folder, reportFile));
+        if (written) {
+            auto text = ReadReportText(reportFile);
+            if (text) {
+                reportText_ = std::move(text).value();
+            } else {
+                written = text.error();
+            }
         }
     }
     if (!written) {
