@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "ProgramHome.h"
 #include "platform/FileAccess.h"
 #include "scoring/ScoreExport.h"
 #include "store/ClientFile.h"
@@ -32,7 +33,7 @@ bool WriteExport(const std::optional<std::string>& outPath, const std::string& c
 // writes their scores as CSV, one row per client.
 int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "out"});
-    const std::filesystem::path home = args.Required("home");
+    const std::filesystem::path home = ProgramHome(args, err);
     std::error_code ec;
     if (!std::filesystem::is_directory(home, ec)) {
         err << "zelj-cli: the program folder " << home.string() << " does not exist\n";
