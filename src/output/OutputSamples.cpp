@@ -1,7 +1,6 @@
 #include "OutputSamples.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,15 +10,19 @@
 #include "BatchProgressDialog.h"
 #include "PrintSelected.h"
 #include "ViewReport.h"
+#include "platform/ProgramFolder.h"
 
 namespace zelj {
 namespace {
 
-// The viewer needs the data files the program reads beside itself: those of the
-// program's own folder go into the sample's.
+// The viewer needs the data files the program reads beside itself: those the program
+// ships (beside the executable in a build, in share/zelj when installed) go into the
+// sample's folder.
 void CopyDataFiles(const AppState& state) {
-    const std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
-    for (const auto& entry : std::filesystem::directory_iterator(own)) {
+    const ProgramFolderPlace place =
+        FindDefaultProgramFolder(RunningExecutableFolder(), UserDataHome());
+    const std::filesystem::path shipped = place.shipped.value_or(place.folder);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
         if (entry.path().extension() == ".TXT") {
             std::filesystem::copy_file(entry.path(), state.ProgramFolder / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
