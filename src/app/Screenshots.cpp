@@ -13,6 +13,7 @@
 #include "DriveSelectScreen.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
+#include "output/OutputSamples.h"
 #include "platform/ScriptedUserInterface.h"
 
 namespace zelj {
@@ -77,6 +78,8 @@ std::vector<ScreenSample> ScreenSamples() {
     };
     const auto dialogs = DialogSamples();
     samples.insert(samples.end(), dialogs.begin(), dialogs.end());
+    const auto output = OutputSamples();
+    samples.insert(samples.end(), output.begin(), output.end());
     return samples;
 }
 

@@ -13,12 +13,15 @@
 #include "DeleteNames.h"
 #include "ScreenHelpers.h"
 #include "SecretCodePrompt.h"
+#include "output/ExportScores.h"
+#include "output/PrintSelected.h"
+#include "output/ViewReport.h"
 
 namespace zelj {
 namespace {
 
 const char* const kUnavailableReports =
-    "Viewing and printing reports are not part of this version of the program.";
+    "Some report options are not part of this version of the program.";
 const char* const kUnavailableVerify =
     "Data verification is not part of this version of the program.";
 
@@ -117,12 +120,12 @@ QWidget* SupervisorOptions::ReportsPage() {
     auto* page = new QWidget;
     auto* frame = new QGroupBox(tr("Choose Report Option"));
     auto* options = new QVBoxLayout(frame);
-    const QString captions[] = {tr("Print above current client's report"),
-                                tr("Select and print multiple clients' reports"),
-                                tr("Print all clients' reports")};
+    const QString captions[] = {
+        tr("Print above current client's report"), tr("Select and print multiple clients' reports"),
+        tr("Print all clients' reports"), tr("Export all clients' scores to a CSV file")};
     const bool available[] = {bool(tasks_.ViewReport), bool(tasks_.PrintSelected),
-                              bool(tasks_.PrintAll)};
-    for (int i = 0; i < 3; ++i) {
+                              bool(tasks_.PrintAll), bool(tasks_.ExportScores)};
+    for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(captions[i]);
         option->setObjectName(QString("optPrintOption%1").arg(i));
         option->setEnabled(available[i]);
@@ -137,7 +140,7 @@ QWidget* SupervisorOptions::ReportsPage() {
     }
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
-    if (!available[0] || !available[1] || !available[2]) {
+    if (!available[0] || !available[1] || !available[2] || !available[3]) {
         layout->addWidget(Note(tr(kUnavailableReports)));
     }
     layout->addStretch();
@@ -217,7 +220,8 @@ void SupervisorOptions::UpdateExecuteChoice() {
     bool available = true;
     switch (sstSupervisorOperations_->currentIndex()) {
         case Reports:
-            available = tasks_.ViewReport || tasks_.PrintSelected || tasks_.PrintAll;
+            available =
+                tasks_.ViewReport || tasks_.PrintSelected || tasks_.PrintAll || tasks_.ExportScores;
             break;
         case VerifyData:
             available = bool(tasks_.VerifyData);
@@ -306,6 +310,9 @@ void SupervisorOptions::ExecuteReports() {
         case AllReports:
             tasks_.PrintAll(this);
             break;
+        case ExportAllScores:
+            tasks_.ExportScores(this);
+            break;
         default:
             break;
     }
@@ -328,7 +335,12 @@ void SupervisorOptions::ExecuteDeleteNames() {
 }
 
 void RunSupervisorOptions(AppState& state, QWidget* parent) {
-    SupervisorOptions screen(state, parent);
+    SupervisorTasks tasks;
+    tasks.ViewReport = [&state](QWidget* over) { RunViewReport(state, over); };
+    tasks.PrintSelected = [&state](QWidget* over) { RunPrintSelected(state, over); };
+    tasks.PrintAll = [&state](QWidget* over) { RunPrintAll(state, over); };
+    tasks.ExportScores = [&state](QWidget* over) { RunExportScores(state, over); };
+    SupervisorOptions screen(state, parent, std::move(tasks));
     screen.exec();
 }
 

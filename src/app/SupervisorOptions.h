@@ -21,6 +21,7 @@ struct SupervisorTasks {
     Task PrintSelected;  // the print selection screen
     Task PrintAll;       // every client's report, in slot order
     Task VerifyData;     // the data-entry verification screen
+    Task ExportScores;   // every client's scores into a CSV file
 };
 
 // frmSupervisorOptions, "Supervisor Options": the supervisor's utilities, one operation
@@ -31,7 +32,12 @@ class SupervisorOptions : public MenuScreen {
  public:
     enum ChoiceIndex { ExecuteSelection = 0, GoToMainMenu = 1 };
     enum Tab { Reports = 0, VerifyData = 1, DeleteNames = 2 };
-    enum PrintOption { CurrentReport = 0, SelectedReports = 1, AllReports = 2 };
+    enum PrintOption {
+        CurrentReport = 0,
+        SelectedReports = 1,
+        AllReports = 2,
+        ExportAllScores = 3
+    };
 
     SupervisorOptions(AppState& state, QWidget* parent = nullptr, SupervisorTasks tasks = {});
 
@@ -59,7 +65,7 @@ class SupervisorOptions : public MenuScreen {
 
     SupervisorTasks tasks_;
     QTabWidget* sstSupervisorOperations_;
-    std::array<QRadioButton*, 3> optPrintOption_{};
+    std::array<QRadioButton*, 4> optPrintOption_{};
     QLabel* lblNameDisplay_;
     int lastPrintOption_ = -1;
     bool noClients_ = false;

@@ -12,5 +12,6 @@ int ListClients(const Arguments& args, std::ostream& out, std::ostream& err);
 int SetSecretCode(const Arguments& args, std::ostream& out, std::ostream& err);
 int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err);
 int Score(const Arguments& args, std::ostream& out, std::ostream& err);
+int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelj::cli

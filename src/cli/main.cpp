@@ -30,6 +30,8 @@ const std::vector<Command>& TheCommands() {
          "scores a client and writes the client's report (report.prn of the program folder)"},
         {"score", zelj::cli::Score, "[--home DIR] --drive DIR --client N",
          "prints a client's scale results as one JSON object"},
+        {"export", zelj::cli::ExportScores, "[--home DIR] --drive DIR [--out FILE]",
+         "scores every client of a data drive and writes their scores as CSV"},
         {"set-secret-code", zelj::cli::SetSecretCode, "[--home DIR]",
          "sets the supervisor's Secret Code (typed without echo, or one line from a pipe)"},
     };

@@ -127,7 +127,7 @@ class SupervisorOptionsTest : public QObject {
         fixture.LoadClients(kClients);
         SupervisorOptions screen(fixture.state);
         ShowAndActivate(screen);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(!screen.PrintOptionButton(i)->isEnabled());
         }
         QVERIFY(!screen.Choice(SupervisorOptions::ExecuteSelection)->isEnabled());
@@ -141,7 +141,7 @@ class SupervisorOptionsTest : public QObject {
         DialogFixture fixture;
         fixture.LoadClients(kClients);
         int viewed = 0;
-        const SupervisorTasks tasks{[&](QWidget*) { ++viewed; }, {}, {}, {}};
+        const SupervisorTasks tasks{[&](QWidget*) { ++viewed; }, {}, {}, {}, {}};
         const auto cancel = [](QWidget& modal) {
             auto& box = dynamic_cast<InputBox&>(modal);
             QTest::keyClick(box.Choice(InputBox::CancelInput), Qt::Key_Return);

@@ -1,0 +1,73 @@
+#include "ReportPrinter.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "ReportRenderer.h"
+#include "app/ScreenHelpers.h"
+#include "platform/ProfileFile.h"
+#include "platform/printing/PortPrinting.h"
+#include "platform/printing/ReportText.h"
+#include "report/WriteReport.h"
+
+namespace zelj {
+
+std::unique_ptr<QPrinter> DefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+std::filesystem::path PrinterPortOf(const AppState& state) {
+    const auto port = ReadProfileString(state.Settings.FilePath(), "Settings", "PrinterPort");
+    return port && !port->empty() ? *port : std::string(kDefaultPrinterPort);
+}
+
+std::string PrinterName(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return printer.outputFileName().toStdString();
+    }
+    return printer.printerName().toStdString();
+}
+
+ReportPrinter::ReportPrinter(AppState& state, PrinterSource printers)
+    : state_(state), printers_(std::move(printers)) {}
+
+Status ReportPrinter::Print() {
+    const auto reportFile = ReportFilePath(state_.ProgramFolder);
+    if (state_.DosPortPrinting) {
+        const auto port = PrinterPortOf(state_);
+        const BusyPointer busy;
+        if (const Status sent = PrintToPort(reportFile, port); !sent) {
+            return FileError{sent.error().kind,
+                             "The report could not be sent to the printer port " + port.string() +
+                                 ".\n" + sent.error().message};
+        }
+        return Success();
+    }
+    return PrintOnPrinter(reportFile);
+}
+
+Status ReportPrinter::PrintOnPrinter(const std::filesystem::path& reportFile) {
+    const BusyPointer busy;
+    const auto text = ReadReportText(reportFile);
+    if (!text) {
+        return text.error();
+    }
+    const auto printer = printers_();
+    if (!printer) {
+        return FileError{FileErrorKind::NotFound,
+                         "No printer is set up on this computer, so the report cannot be printed."};
+    }
+    // The job's name shows in the printer's queue for anyone to see: no client name.
+    printer->setDocName(QStringLiteral("ZEL-J report"));
+    if (!RenderReports(*printer, {text.value()}) || printer->printerState() == QPrinter::Error) {
+        return FileError{FileErrorKind::Other,
+                         "The printer " + PrinterName(*printer) + " did not take the report."};
+    }
+    return Success();
+}
+
+}  // namespace zelj

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AppState.h"
+#include "platform/Outcome.h"
+
+#include <QPrinter>
+
+namespace zelj {
+
+// The printer the printer route sends a report to; null when the computer has none.
+using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+
+// The system's default printer (on Linux the CUPS default), at full resolution.
+std::unique_ptr<QPrinter> DefaultPrinter();
+
+// The port device of the port route: [Settings] PrinterPort of zelj.ini, or the
+// platform's printer port when the key is absent or empty.
+std::filesystem::path PrinterPortOf(const AppState& state);
+
+// Print report: sends REPORT.PRN of the program folder to paper by the route
+// DosPortPrinting selects, either copied byte for byte to the printer port (after the
+// form-feed line is appended) or drawn page by page on the printer. The error names
+// the printer or the port device.
+class ReportPrinter {
+ public:
+    explicit ReportPrinter(AppState& state, PrinterSource printers = DefaultPrinter);
+
+    Status Print();
+    // A new printer of the printer route, for the print preview; null when none.
+    std::unique_ptr<QPrinter> NewPrinter() const { return printers_(); }
+
+ private:
+    Status PrintOnPrinter(const std::filesystem::path& reportFile);
+
+    AppState& state_;
+    PrinterSource printers_;
+};
+
+// The name a printer is known by in messages.
+std::string PrinterName(const QPrinter& printer);
+
+}  // namespace zelj

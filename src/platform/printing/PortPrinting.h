@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/Outcome.h"
+
+namespace zelj {
+
+// The printer port of a computer without a printer named in the settings.
+#ifdef _WIN32
+inline constexpr std::string_view kDefaultPrinterPort = "prn";
+#else
+inline constexpr std::string_view kDefaultPrinterPort = "/dev/usb/lp0";
+#endif
+
+// The line the port route appends to the report before sending it: a form feed, so the
+// printer ejects the last page.
+inline constexpr std::string_view kFormFeedLine = "\f\r\n";
+
+// Prints the report file by the port route: appends the form-feed line to the file and
+// copies the whole file, byte for byte, to the port device, which breaks the pages at
+// the form feeds itself. The device must exist: a missing one is an error, never a new
+// file (a file named as the port is overwritten with the job). When the device cannot
+// be opened the report file is left as it was.
+Status PrintToPort(const std::filesystem::path& reportFile, const std::filesystem::path& port);
+
+}  // namespace zelj

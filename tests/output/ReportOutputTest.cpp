@@ -1,0 +1,316 @@
+// The report viewer, Print report by both routes, print selection, print-all and the
+// batch rules, on the offscreen platform.
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "OutputFixture.h"
+#include "output/BatchProgressDialog.h"
+#include "output/ExportScores.h"
+#include "output/PrintSelected.h"
+#include "output/ReportBatch.h"
+#include "output/ReportPdf.h"
+#include "output/ViewReport.h"
+#include "platform/Cp1252.h"
+#include "platform/printing/BatchFiles.h"
+#include "platform/printing/ReportText.h"
+
+namespace zelj::testing {
+namespace {
+
+void ShowAndActivate(QWidget& screen) {
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+}
+
+void Press(QPushButton* choice) {
+    choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(choice, Qt::Key_Return);
+}
+
+int Count(const std::string& text, char c) {
+    return static_cast<int>(std::count(text.begin(), text.end(), c));
+}
+
+std::string NameOfSlot(const OutputFixture& fixture, int slot) {
+    return fixture.state.Clients.ClientTable.at(static_cast<std::size_t>(slot))
+        .Text(Field::ClientName);
+}
+
+// The words of a page, line by line: what a reader of the page sees, whatever the
+// margins and the spacing of the columns.
+std::vector<std::string> PageWords(const std::string& page) {
+    std::vector<std::string> lines;
+    for (const auto& line : PieceLines(page)) {
+        const QString words = QString::fromStdString(line).simplified();
+        if (!words.isEmpty()) {
+            lines.push_back(words.toStdString());
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+class ReportOutputTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void TheViewerShowsTheCurrentClientsReportWithItsPageBreaks() {
+        OutputFixture fixture;
+        fixture.state.Clients.CurrentClient = 2;
+        ViewReport viewer(fixture.state, fixture.printer);
+        ShowAndActivate(viewer);
+        QTRY_VERIFY(!viewer.ReportText().empty());
+        const std::string report = fixture.ReportBytes();
+        QVERIFY(report.find("DEMO BRENNAN, KAYLA") != std::string::npos);
+        QVERIFY(viewer.ReportText() == report.substr(0, report.size() - 1));
+        const QString shown = viewer.Text()->toPlainText();
+        QVERIFY(!shown.contains(QChar('\f')) && !shown.contains(QChar('\r')));
+        const QString rule(80, QChar(0x2500));
+        QVERIFY(Count(report, '\f') >= 4);
+        QCOMPARE(shown.count(rule), Count(report, '\f'));
+
+        // Page Down on a button moves into the report and scrolls it.
+        viewer.Choice(ViewReport::Close)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(viewer.Choice(ViewReport::Close), Qt::Key_PageDown);
+        QVERIFY(viewer.Text()->hasFocus());
+        QVERIFY(viewer.Text()->verticalScrollBar()->value() > 0);
+
+        Press(viewer.Choice(ViewReport::Close));
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void ThePrinterRouteLeavesTheReportAndThePortRouteAddsALine() {
+        OutputFixture fixture;
+        fixture.state.Clients.CurrentClient = 3;
+        ViewReport viewer(fixture.state, fixture.printer);
+        ShowAndActivate(viewer);
+        QTRY_VERIFY(!viewer.ReportText().empty());
+        const std::string report = fixture.ReportBytes();
+
+        Press(viewer.Choice(ViewReport::PrintReport));
+        QCOMPARE(fixture.printed.size(), std::size_t{1});
+        QVERIFY(fixture.ReportBytes() == report);
+        QVERIFY(ReadBytes(fixture.root / "job-1.pdf").starts_with("%PDF"));
+
+        const auto port = fixture.UsePortFile();
+        Press(viewer.Choice(ViewReport::PrintReport));
+        QVERIFY(fixture.ReportBytes() == report + "\f\r\n");
+        QVERIFY(ReadBytes(port) == report + "\f\r\n");
+        Press(viewer.Choice(ViewReport::PrintReport));
+        QVERIFY(fixture.ReportBytes() == report + "\f\r\n\f\r\n");
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(fixture.printed.size(), std::size_t{1});
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void PrintFailuresNameThePrinterOrThePort() {
+        OutputFixture fixture;
+        fixture.state.Clients.CurrentClient = 1;
+        ViewReport viewer(fixture.state, fixture.printer);
+        QVERIFY(viewer.LoadReport());
+        fixture.noPrinter = true;
+        fixture.ui.Answer(BoxAnswer::OK);
+        Press(viewer.Choice(ViewReport::PrintReport));
+
+        const auto port = fixture.UsePortFile();
+        std::filesystem::remove(port);
+        const std::string report = fixture.ReportBytes();
+        fixture.ui.Answer(BoxAnswer::OK);
+        Press(viewer.Choice(ViewReport::PrintReport));
+        QVERIFY(fixture.ReportBytes() == report);
+
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Print Report", "Print Report"}));
+        QCOMPARE(fixture.ui.Shown()[0].icon, BoxIcon::Critical);
+        QVERIFY(fixture.ui.Shown()[0].text.find("No printer") != std::string::npos);
+        QVERIFY(fixture.ui.Shown()[1].text.find(port.string()) != std::string::npos);
+    }
+
+    void AReportThatCannotBeWrittenIsToldAndNothingIsShown() {
+        OutputFixture fixture;
+        std::filesystem::remove(fixture.state.ProgramFolder / "ZELRPT.TXT");
+        fixture.state.Clients.CurrentClient = 1;
+        fixture.ui.Answer(BoxAnswer::OK);
+        ViewReport viewer(fixture.state, fixture.printer);
+        viewer.show();
+        QTRY_COMPARE(Titles(fixture.ui), std::vector<std::string>({"Client Report"}));
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(fixture.ui.Shown()[0].text.find("ZELRPT.TXT") != std::string::npos);
+        QVERIFY(viewer.Text()->toPlainText().isEmpty());
+        QVERIFY(fixture.printed.empty());
+    }
+
+    void SavedAsPdfTheViewerWritesThePagesOfThePaper() {
+        OutputFixture fixture;
+        fixture.state.Clients.CurrentClient = 4;
+        ViewReport viewer(fixture.state, fixture.printer);
+        QVERIFY(viewer.LoadReport());
+        fixture.ui.Choose(fixture.root / "client4");
+        Press(viewer.Choice(ViewReport::SaveAsPdf));
+        QVERIFY(ReadBytes(fixture.root / "client4.pdf").starts_with("%PDF"));
+        fixture.ui.Choose(std::nullopt);
+        Press(viewer.Choice(ViewReport::SaveAsPdf));
+        QVERIFY(fixture.ui.Shown().empty());
+        QCOMPARE(fixture.ui.PendingAnswers(), std::size_t{0});
+    }
+
+    void APdfHoldsTheReportPageByPage() {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        TempFolder folder;
+        const std::string golden =
+            ReadBytes(std::filesystem::path(ZELJ_REPORT_GOLDEN_DIR) / "typical_male.prn");
+        const std::string text = golden.substr(0, golden.size() - 1);
+        QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}));
+
+        QProcess process;
+        process.start(pdftotext,
+                      {"-layout", QString::fromStdString((folder / "report.pdf").string()),
+                       QString::fromStdString((folder / "report.txt").string())});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const auto pdfPages = SplitAtFormFeeds(ReadBytes(folder / "report.txt"));
+        const auto reportPages = SplitAtFormFeeds(Cp1252ToUtf8(text));
+        // pdftotext ends every page with a form feed, so its last piece is empty.
+        QCOMPARE(pdfPages.size(), reportPages.size() + 1);
+        for (std::size_t page = 0; page < reportPages.size(); ++page) {
+            QCOMPARE(PageWords(pdfPages[page]), PageWords(reportPages[page]));
+        }
+    }
+
+    void PrintSelectedWritesAllFirstThenPrintsInSlotOrder() {
+        OutputFixture fixture;
+        PrintSelected screen(fixture.state, fixture.printer);
+        ShowAndActivate(screen);
+        QListWidget* list = screen.ClientList();
+        QCOMPARE(list->count(), 8);
+        QCOMPARE(list->item(4)->text().toStdString(), "5-" + NameOfSlot(fixture, 5));
+        QVERIFY(screen.ClientFrameLit());
+        QVERIFY(screen.Choice(PrintSelected::PrintSelectedReports)->isEnabled());
+        // Slot 5 chosen first, then slot 2, by keyboard.
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QTest::keyClick(list, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(list, Qt::Key_Up);
+        }
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->selectedItems().size(), 2);
+
+        Press(screen.Choice(PrintSelected::PrintSelectedReports));
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(fixture.printed.size(), std::size_t{2});
+        const auto& folder = fixture.state.ProgramFolder;
+        QVERIFY(fixture.printed[0] == ReadBytes(BatchCopyPath(folder, 1)));
+        QVERIFY(fixture.printed[1] == ReadBytes(BatchCopyPath(folder, 2)));
+        QCOMPARE(ReportName(fixture.printed[0]), std::string("DEMO BRENNAN, KAYLA"));
+        QCOMPARE(ReportName(fixture.printed[1]), std::string("DEMO LEE-HOLT, DANA"));
+        QVERIFY(!std::filesystem::exists(BatchCopyPath(folder, 3)));
+        QCOMPARE(fixture.state.Clients.CurrentClient, 5);
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void PrintSelectedWithNothingSelectedPrintsNothing() {
+        OutputFixture fixture;
+        PrintSelected screen(fixture.state, fixture.printer);
+        ShowAndActivate(screen);
+        Press(screen.Choice(PrintSelected::PrintSelectedReports));
+        QVERIFY(!screen.isVisible());
+        QVERIFY(fixture.printed.empty());
+        QVERIFY(!std::filesystem::exists(BatchCopyPath(fixture.state.ProgramFolder, 1)));
+    }
+
+    void PrintAllPrintsEveryClientInSlotOrderAndEndsAtTheFirst() {
+        OutputFixture fixture;
+        fixture.state.Clients.CurrentClient = 6;
+        PrintAllReports(fixture.state, fixture.printer, nullptr);
+        QCOMPARE(fixture.printed.size(), std::size_t{8});
+        for (int slot = 1; slot <= 8; ++slot) {
+            const auto& report = fixture.printed[static_cast<std::size_t>(slot - 1)];
+            QVERIFY(report == ReadBytes(BatchCopyPath(fixture.state.ProgramFolder, slot)));
+            QVERIFY(!ReportName(report).empty());
+        }
+        QCOMPARE(ReportName(fixture.printed[2]), std::string("DEMO OKAFOR, JAMAL"));
+        QCOMPARE(fixture.state.Clients.CurrentClient, 1);
+        QVERIFY(fixture.ui.Shown().empty());
+    }
+
+    void ABatchIsCancelledBetweenReports() {
+        OutputFixture fixture;
+        const std::vector<BatchReport> reports{{1, 1}, {2, 2}, {3, 3}};
+        const auto deliver = [&](const BatchReport&) { return fixture.printer.Print(); };
+        struct Case {
+            const char* cancelAt;
+            std::size_t printed;
+            bool thirdCopy;
+        };
+        for (const Case c :
+             {Case{"Writing report 3 of 3", 0, false}, Case{"Printing report 2 of 3", 1, true}}) {
+            fixture.printed.clear();
+            std::filesystem::remove(BatchCopyPath(fixture.state.ProgramFolder, 3));
+            const auto result = RunReportBatch(
+                fixture.state, reports, deliver,
+                [&](const QString& step, int, int) { return step != QString(c.cancelAt); });
+            QVERIFY(result.cancelled);
+            QVERIFY(!result.failure);
+            QCOMPARE(fixture.printed.size(), c.printed);
+            QCOMPARE(result.delivered, static_cast<int>(c.printed));
+            QCOMPARE(std::filesystem::exists(BatchCopyPath(fixture.state.ProgramFolder, 3)),
+                     c.thirdCopy);
+        }
+
+        // The progress dialog's Cancel is what stops it on screen.
+        BatchProgressDialog progress(QStringLiteral("Print All Reports"), nullptr);
+        QVERIFY(progress.Step(QStringLiteral("Writing report 1 of 3"), 0, 6));
+        QCOMPARE(progress.labelText(), QString("Writing report 1 of 3..."));
+        progress.cancel();
+        QVERIFY(!progress.Step(QStringLiteral("Writing report 2 of 3"), 1, 6));
+    }
+
+    void TheScoresExportIsACsvFileTheSupervisorNames() {
+        OutputFixture fixture;
+        fixture.ui.Choose(fixture.root / "scores");  // ".csv" is added
+        fixture.ui.Answer(BoxAnswer::OK);
+        fixture.ui.Choose(fixture.root / "missing" / "scores.csv");
+        fixture.ui.Answer(BoxAnswer::OK);
+        RunExportScores(fixture.state, nullptr);
+        RunExportScores(fixture.state, nullptr);
+        const std::string csv = ReadBytes(fixture.root / "scores.csv");
+        QCOMPARE(Count(csv, '\n'), 9);
+        QVERIFY(csv.find("\r\n5,\"DEMO LEE-HOLT, DANA\",") != std::string::npos);
+        QCOMPARE(fixture.ui.Shown()[0].icon, BoxIcon::Information);
+        QCOMPARE(fixture.ui.Shown()[1].icon, BoxIcon::Critical);
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Export Scores", "Export Scores"}));
+    }
+
+    void ABatchStopsAtTheFirstFailureAndSaysWhichClient() {
+        OutputFixture fixture;
+        std::filesystem::remove(fixture.state.ProgramFolder / "ZELDG.TXT");
+        fixture.ui.Answer(BoxAnswer::OK);
+        PrintAllReports(fixture.state, fixture.printer, nullptr);
+        QVERIFY(fixture.printed.empty());
+        QVERIFY(std::filesystem::exists(BatchCopyPath(fixture.state.ProgramFolder, 3)));
+        QVERIFY(!std::filesystem::exists(BatchCopyPath(fixture.state.ProgramFolder, 4)));
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Print All Reports"}));
+        const std::string text = fixture.ui.Shown()[0].text;
+        // The first three clients need no drug paragraph; the fourth does.
+        QVERIFY2(text.find("client 4 (DEMO NUÑEZ, SOFÍA)") != std::string::npos, text.c_str());
+        QVERIFY(text.find("ZELDG.TXT") != std::string::npos);
+        QVERIFY(text.find("0 of 8 reports were printed") != std::string::npos);
+    }
+};
+
+}  // namespace zelj::testing
+
+QTEST_MAIN(zelj::testing::ReportOutputTest)
+#include "ReportOutputTest.moc"

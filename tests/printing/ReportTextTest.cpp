@@ -1,0 +1,55 @@
+// The report text as the viewer and the printer take it, and its cutting into pages.
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
+#include "platform/printing/ReportText.h"
+#include "support/TempFolder.h"
+
+namespace zelj::testing {
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+struct SplitCase {
+    const char* what;
+    std::string text;
+    Pieces pieces;
+};
+
+TEST(SplitAtFormFeeds, CutsAtEveryFormFeedWhichBelongsToNoPiece) {
+    const SplitCase cases[] = {
+        {"no form feed: one piece", "A\r\nB\r\nC", {"A\r\nB\r\nC"}},
+        {"a page break line", "A\r\n\f\r\nB", {"A\r\n", "\r\nB"}},
+        {"a trailing form feed: an empty last piece", "A\r\n\f", {"A\r\n", ""}},
+        {"the port route's appended line", "A\r\n\f\r", {"A\r\n", "\r"}},
+        {"a form feed first: an empty first page", "\f\r\nA", {"", "\r\nA"}},
+        {"two in a row: an empty page between", "A\f\fB", {"A", "", "B"}},
+        {"nothing at all", "", {""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitAtFormFeeds(c.text), c.pieces) << c.what;
+    }
+}
+
+TEST(PieceLines, CutsAtLineEndsAndKeepsTheEmptyLineAfterTheLast) {
+    EXPECT_EQ(PieceLines("\r\n  NAME\r\n\r\nX\r\n"), Pieces({"", "  NAME", "", "X", ""}));
+    EXPECT_EQ(PieceLines("A\nB"), Pieces({"A", "B"}));
+    EXPECT_EQ(PieceLines(""), Pieces({""}));
+}
+
+TEST(ReadReportText, DropsOnlyTheFinalCharacter) {
+    TempFolder folder;
+    WriteBytes(folder / "REPORT.PRN", "A\r\n\f\r\nB\r\n");
+    const auto text = ReadReportText(folder / "REPORT.PRN");
+    ASSERT_TRUE(text) << text.error().message;
+    EXPECT_EQ(text.value(), "A\r\n\f\r\nB\r");
+
+    WriteBytes(folder / "empty", "");
+    EXPECT_EQ(ReadReportText(folder / "empty").value(), "");
+
+    const auto missing = ReadReportText(folder / "none");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, FileErrorKind::NotFound);
+}
+
+}  // namespace
+}  // namespace zelj::testing
