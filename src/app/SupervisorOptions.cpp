@@ -13,6 +13,7 @@
 #include "DeleteNames.h"
 #include "ScreenHelpers.h"
 #include "SecretCodePrompt.h"
+#include "entry/Verify.h"
 
 namespace zelj {
 namespace {
@@ -328,7 +329,12 @@ void SupervisorOptions::ExecuteDeleteNames() {
 }
 
 void RunSupervisorOptions(AppState& state, QWidget* parent) {
-    SupervisorOptions screen(state, parent);
+    SupervisorTasks tasks;
+    tasks.VerifyData = [&state](QWidget* owner) {
+        Verify verify(state, owner);
+        verify.exec();
+    };
+    SupervisorOptions screen(state, parent, std::move(tasks));
     screen.exec();
 }
 
