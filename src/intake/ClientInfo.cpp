@@ -175,11 +175,11 @@ void ClientInfo::RecordToScreen() {
             field->setEnabled(false);
         }
         if (clients.CurrentNameDeleted == 1) {
-            SetStatus(
+            lockStatus_ =
                 tr("Client name has been deleted. Editing is not permitted. Press Enter to "
-                   "continue."));
+                   "continue.");
         } else if (editCount_ == kEditLimit) {
-            SetStatus(tr("Exceeded limits of editting. Press Enter to continue."));
+            lockStatus_ = tr("Exceeded limits of editting. Press Enter to continue.");
         }
     }
 }
@@ -226,6 +226,13 @@ int ClientInfo::FieldIndexOf(const QObject* object) const {
 }
 
 bool ClientInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (!lockStatus_.isEmpty() && event->type() == QEvent::FocusIn &&
+        watched == Choice(InformationOK)) {
+        // On a locked client the lock is what the supervisor must read, not the prompt.
+        const bool handled = MenuScreen::eventFilter(watched, event);
+        SetStatus(lockStatus_);
+        return handled;
+    }
     const int field = FieldIndexOf(watched);
     if (field >= 0) {
         switch (event->type()) {

@@ -65,6 +65,7 @@ class ClientInfo : public MenuScreen {
     QComboBox* cmbEducation_;
     std::array<QWidget*, kFieldCount> fields_{};
     std::array<QString, kFieldCount> reference_;
+    QString lockStatus_;   // the status text of a locked client
     ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
     int editCount_ = 0;
     int loadedEditCount_ = 0;
