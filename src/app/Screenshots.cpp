@@ -60,6 +60,12 @@ void Focus(QWidget& screen, QWidget& target) {
     target.setFocus(Qt::TabFocusReason);
 }
 
+// The answers of the first sample client, spread over every code.
+char SampleAnswer(int item) {
+    const int span = item <= 202 ? 2 : 4;
+    return static_cast<char>('1' + (item * 7 + item / 5) % span);
+}
+
 // The first sample client with identification, court history and answers, edited once.
 void CompleteFirstClient(AppState& state) {
     ClientRecord& record = state.Clients.ClientTable.at(1);
@@ -76,8 +82,7 @@ void CompleteFirstClient(AppState& state) {
         record.Set(field, value);
     }
     for (int item = 1; item <= static_cast<int>(kItemCount); ++item) {
-        const int span = item <= 202 ? 2 : 4;
-        record.SetResponse(item, static_cast<char>('1' + (item * 7 + item / 5) % span));
+        record.SetResponse(item, SampleAnswer(item));
     }
     state.Clients.CurrentClient = 1;
 }
@@ -160,6 +165,23 @@ std::vector<ScreenSample> ClientEntrySamples() {
              auto& verify = static_cast<Verify&>(screen);
              Focus(verify, *verify.CurrentAnswer());
              Type(*verify.CurrentAnswer(), "2121");
+         }},
+        {"frmVerify-corrections",
+         [](AppState& state) -> std::unique_ptr<QWidget> {
+             EditingFirstClient(state, false);
+             static_cast<ScriptedUserInterface&>(state.Ui).Answer(BoxAnswer::OK);
+             return std::make_unique<Verify>(state);
+         },
+         [](QWidget& screen) {
+             auto& verify = static_cast<Verify&>(screen);
+             Focus(verify, *verify.CurrentAnswer());
+             // The second keying as the first, but for three slips of the pen.
+             QString keys;
+             for (int item = 1; item <= static_cast<int>(kItemCount); ++item) {
+                 const bool slip = item == 17 || item == 96 || item == 211;
+                 keys += slip ? QChar('0') : QChar(SampleAnswer(item));
+             }
+             Type(*verify.CurrentAnswer(), keys);
          }},
     };
 }
