@@ -237,9 +237,9 @@ class EntryTest : public QObject {
         QCOMPARE(f.DataFileBytes(), before);
     }
 
-    // One item keyed differently is listed and asked again; the correction decides it
-    // and the other answers are those of the second keying.
-    void oneDifferenceIsCorrected() {
+    // Item 17 keyed differently and item 40 never stored are listed and asked again; the
+    // correction decides them and the other answers are those of the second keying.
+    void theDifferingItemsAreCorrected() {
         DialogFixture f;
         ClientRecord record = CompleteRecord("FIRST CLIENT");
         record.SetResponse(40, '0');  // the second keying answers it: that answer stays
