@@ -6,6 +6,7 @@
 #include "DataDrive.h"
 #include "DriveSelectScreen.h"
 #include "MainMenu.h"
+#include "ProgramFolderSetUp.h"
 #include "ProgramScreens.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
@@ -13,7 +14,8 @@
 
 namespace zelj {
 
-int RunProgram(const std::filesystem::path& programFolder) {
+int RunProgram(const ProgramFolderPlace& place) {
+    const std::filesystem::path& programFolder = place.folder;
     SingleInstance instance(programFolder);
     if (!instance.IsFirst()) {
         instance.AskFirstToComeForward();
@@ -21,6 +23,9 @@ int RunProgram(const std::filesystem::path& programFolder) {
     }
 
     QtUserInterface ui(QStringLiteral("Corvelle - Juvenile"));
+    if (!SetUpProgramFolder(place, ui)) {
+        return 1;
+    }
     AppState state(programFolder, ui, SystemToday);
     MainMenu menu(state);
     QObject::connect(&instance, &SingleInstance::ComeForwardRequested, &menu,

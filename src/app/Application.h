@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/ProgramFolder.h"
 
 namespace zelj {
 
-// Runs the program on `programFolder` until the user leaves it; returns the exit status.
-int RunProgram(const std::filesystem::path& programFolder);
+// Runs the program on the folder of `place` (seeded first when it is a user's own
+// folder) until the user leaves it; returns the exit status.
+int RunProgram(const ProgramFolderPlace& place);
 
 }  // namespace zelj

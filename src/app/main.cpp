@@ -1,8 +1,6 @@
-// zelj: the screening program itself.
-//   zelj [--home DIR]          runs with DIR as the program folder (default: the
-//                              executable's folder)
-//   zelj --screenshots DIR     renders every screen to DIR/*.png, offscreen
+// zelj: the screening program itself. --help tells how it is started.
 #include <QApplication>
+#include <QIcon>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -11,12 +9,38 @@
 
 #include "Application.h"
 #include "Screenshots.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Version.h"
 
 namespace {
+
+constexpr const char* kHelp =
+    "usage: zelj [--home DIR]\n"
+    "       zelj --screenshots DIR\n"
+    "       zelj --help | --version\n"
+    "\n"
+    "Administers, records, scores and reports the ZEL-J screening test.\n"
+    "\n"
+    "Options:\n"
+    "  --home DIR\n"
+    "      the program folder (zelj.ini, PSEQ, the data files, report.prn); by default the\n"
+    "      folder of zelj in a build, and $XDG_DATA_HOME/zelj (~/.local/share/zelj) when\n"
+    "      installed, made on first start from the installed data files\n"
+    "  --screenshots DIR\n"
+    "      renders every screen offscreen to DIR/<screen>.png and ends\n"
+    "  --help\n"
+    "      prints this help\n"
+    "  --version\n"
+    "      prints the version\n"
+    "\n"
+    "Example:\n"
+    "  zelj --home /srv/zelj-office\n";
 
 struct CommandLine {
     std::optional<std::string> home;
     std::optional<std::string> screenshots;
+    bool help = false;
+    bool version = false;
 };
 
 std::optional<CommandLine> Parse(const std::vector<std::string>& words) {
@@ -27,6 +51,10 @@ std::optional<CommandLine> Parse(const std::vector<std::string>& words) {
             line.home = words[++i];
         } else if (words[i] == "--screenshots" && hasValue) {
             line.screenshots = words[++i];
+        } else if (words[i] == "--help") {
+            line.help = true;
+        } else if (words[i] == "--version") {
+            line.version = true;
         } else {
             return std::nullopt;
         }
@@ -34,18 +62,34 @@ std::optional<CommandLine> Parse(const std::vector<std::string>& words) {
     return line;
 }
 
+void StyleApplication() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The desktop entry and the icon of an installed program carry this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelj.zelj"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zelj.zelj")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto line = Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!line) {
-        std::cerr << "usage: zelj [--home DIR] | zelj --screenshots DIR\n";
+        std::cerr << "usage: zelj [--home DIR] | zelj --screenshots DIR\n"
+                     "(zelj --help tells more)\n";
         return 2;
+    }
+    if (line->help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "zelj " << zelj::kProgramVersion << "\n";
+        return 0;
     }
     if (line->screenshots) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        QApplication::setStyle(QStringLiteral("Fusion"));
+        StyleApplication();
         try {
             zelj::RenderScreenshots(*line->screenshots, std::cout);
         } catch (const std::exception& e) {
@@ -59,9 +103,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    const std::filesystem::path programFolder =
-        line->home ? std::filesystem::path(*line->home)
-                   : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-    return zelj::RunProgram(programFolder);
+    StyleApplication();
+    const zelj::ProgramFolderPlace place =
+        line->home
+            ? zelj::ProgramFolderPlace{*line->home, std::nullopt}
+            : zelj::FindDefaultProgramFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                             zelj::UserDataHome());
+    return zelj::RunProgram(place);
 }

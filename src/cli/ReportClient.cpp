@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "ProgramHome.h"
 #include "report/WriteReport.h"
 #include "scoring/ScoreAndReport.h"
 #include "store/ClientFile.h"
@@ -14,7 +15,7 @@ namespace zelj::cli {
 // the client's report, replacing the report file only once the whole report is ready.
 int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client", "out"});
-    const std::filesystem::path home = args.Required("home");
+    const std::filesystem::path home = ProgramHome(args, err);
     const int client = ClientNumber(args);
     std::error_code ec;
     if (!std::filesystem::is_directory(home, ec)) {

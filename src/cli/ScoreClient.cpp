@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "ProgramHome.h"
 #include "scoring/LoadScoringTables.h"
 #include "scoring/ScoreAndReport.h"
 #include "store/ClientFile.h"
@@ -29,7 +30,7 @@ void PrintJson(int client, const ScoringRun& run, std::ostream& out) {
 // the thirteen scale results as one JSON object.
 int Score(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client"});
-    const std::filesystem::path home = args.Required("home");
+    const std::filesystem::path home = ProgramHome(args, err);
     const int client = ClientNumber(args);
     const auto contents = ReadDrive(args.Required("drive"), err);
     if (!contents || !IsClientOf(client, *contents, err)) {

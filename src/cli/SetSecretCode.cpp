@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Commands.h"
+#include "ProgramHome.h"
 #include "platform/SecretCode.h"
 
 namespace zelj::cli {
@@ -121,7 +122,7 @@ std::optional<std::string> NewCode(std::ostream& out, std::ostream& err) {
 // terminal without echo, or as one line from standard input when that is not a terminal.
 int SetSecretCode(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home"});
-    const std::filesystem::path home = args.Required("home");
+    const std::filesystem::path home = ProgramHome(args, err);
     std::error_code ec;
     if (!std::filesystem::is_directory(home, ec)) {
         err << "zelj-cli: the program folder " << home.string() << " does not exist\n";

@@ -3,51 +3,120 @@
 #include <exception>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "platform/Version.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zelj-cli <command> [options]\n"
-    "  list --drive DIR      the client list of a data drive, as the main menu shows it\n"
-    "  report --home DIR --drive DIR --client N [--out FILE]  writes that client's report\n"
-    "  score --home DIR --drive DIR --client N  that client's scale results as JSON\n"
-    "  set-secret-code --home DIR  sets the supervisor's Secret Code (typed without echo)\n";
+using Run = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
 
-using Command = std::function<int(const zelj::cli::Arguments&, std::ostream&, std::ostream&)>;
+// One command: what runs it and how --help shows it. A new command is one more entry.
+struct Command {
+    std::string name;
+    Run run;
+    std::string synopsis;  // its options, as typed after the name
+    std::string summary;
+};
 
-const std::map<std::string, Command>& Commands() {
-    static const std::map<std::string, Command> commands = {
-        {"list", zelj::cli::ListClients},
-        {"report", zelj::cli::ReportClient},
-        {"score", zelj::cli::Score},
-        {"set-secret-code", zelj::cli::SetSecretCode},
+const std::vector<Command>& TheCommands() {
+    static const std::vector<Command> commands = {
+        {"list", zelj::cli::ListClients, "--drive DIR",
+         "prints the client list of a data drive, as the main menu shows it"},
+        {"report", zelj::cli::ReportClient, "[--home DIR] --drive DIR --client N [--out FILE]",
+         "scores a client and writes the client's report (report.prn of the program folder)"},
+        {"score", zelj::cli::Score, "[--home DIR] --drive DIR --client N",
+         "prints a client's scale results as one JSON object"},
+        {"set-secret-code", zelj::cli::SetSecretCode, "[--home DIR]",
+         "sets the supervisor's Secret Code (typed without echo, or one line from a pipe)"},
     };
     return commands;
+}
+
+// The options the commands share, in the order --help lists them.
+struct Option {
+    std::string synopsis;
+    std::string meaning;
+};
+
+const std::vector<Option>& TheOptions() {
+    static const std::vector<Option> options = {
+        {"--home DIR",
+         "the program folder (zelj.ini, PSEQ, the data files, report.prn); by default the\n"
+         "folder of zelj-cli in a build, and $XDG_DATA_HOME/zelj (~/.local/share/zelj)\n"
+         "when installed, made on first use from the installed data files"},
+        {"--drive DIR", "the data drive: the folder holding the client file DATA401.ZEL"},
+        {"--client N", "the client's number, as list shows it"},
+        {"--out FILE", "writes the report to FILE instead of report.prn"},
+        {"--help", "prints this help"},
+        {"--version", "prints the version"},
+    };
+    return options;
+}
+
+constexpr const char* kUsageLine =
+    "usage: zelj-cli <command> [options]   |   zelj-cli --help   |   zelj-cli --version\n";
+
+void PrintHelp(std::ostream& out) {
+    out << kUsageLine << "\nCommands:\n";
+    for (const Command& command : TheCommands()) {
+        out << "  " << command.name << " " << command.synopsis << "\n      " << command.summary
+            << "\n";
+    }
+    out << "\nOptions:\n";
+    for (const Option& option : TheOptions()) {
+        out << "  " << option.synopsis << "\n";
+        std::string::size_type start = 0;
+        while (start < option.meaning.size()) {
+            const auto end = option.meaning.find('\n', start);
+            out << "      " << option.meaning.substr(start, end - start) << "\n";
+            start = end == std::string::npos ? end : end + 1;
+        }
+    }
+    out << "\nExample:\n  zelj-cli list --drive /media/usb\n"
+           "  zelj-cli report --drive /media/usb --client 3\n"
+           "\nErrors are one line on standard error and a non-zero exit status (2 for a usage\n"
+           "mistake).\n";
+}
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command& command : TheCommands()) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.empty() || words.front() == "--help" || words.front() == "help") {
-        std::cout << kUsage;
-        return words.empty() ? 2 : 0;
+    if (words.empty()) {
+        std::cerr << kUsageLine;
+        return 2;
+    }
+    if (words.front() == "--help" || words.front() == "help") {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    if (words.front() == "--version") {
+        std::cout << "zelj-cli " << zelj::kProgramVersion << "\n";
+        return 0;
     }
     try {
         const zelj::cli::Arguments args(words);
-        const auto command = Commands().find(args.command());
-        if (command == Commands().end()) {
+        const Command* command = FindCommand(args.command());
+        if (command == nullptr) {
             throw zelj::cli::UsageError("unknown command \"" + args.command() + "\"");
         }
-        return command->second(args, std::cout, std::cerr);
+        return command->run(args, std::cout, std::cerr);
     } catch (const zelj::cli::UsageError& e) {
-        std::cerr << "zelj-cli: " << e.what() << "\n" << kUsage;
+        std::cerr << "zelj-cli: " << e.what() << "\n"
+                  << kUsageLine << "(zelj-cli --help lists the commands and options)\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "zelj-cli: " << e.what() << "\n";

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ProgramFolder.h"
+#include "platform/UserInterface.h"
+
+namespace zelj {
+
+// Readies the default program folder of a run: a user's own folder is seeded from the
+// installed data files, and newer installed files are told about in a box. False, after
+// a box naming the folder and the reason, when the folder cannot be used.
+bool SetUpProgramFolder(const ProgramFolderPlace& place, UserInterface& ui);
+
+}  // namespace zelj
