@@ -3,11 +3,42 @@
 #include "AboutScreen.h"
 #include "MainMenu.h"
 #include "SupervisorOptions.h"
+#include "administration/SelectEntryMethod.h"
+#include "entry/NewEntry.h"
+#include "intake/ClientInfo.h"
+#include "intake/CourtHistory.h"
 
 namespace zelj {
+namespace {
+
+// Edit Current Client: identification, then court history, then the answers, each only
+// when the screen before was confirmed.
+void RunEditCurrentClient(AppState& state, QWidget* parent) {
+    {
+        ClientInfo info(state, parent);
+        info.exec();
+    }
+    if (!state.ContinueFlow) {
+        return;
+    }
+    state.ContinueFlow = false;
+    {
+        CourtHistory history(state, parent);
+        history.exec();
+    }
+    if (!state.ContinueFlow) {
+        return;
+    }
+    NewEntry entry(state, parent);
+    entry.exec();
+}
+
+}  // namespace
 
 ProgramScreens TheProgramScreens() {
     ProgramScreens screens;
+    screens.editCurrentClient = RunEditCurrentClient;
+    screens.addNewClient = RunAddNewClient;
     screens.supervisorOptions = RunSupervisorOptions;
     screens.about = ShowAbout;
     screens.splash = ShowSplash;
@@ -21,7 +52,12 @@ void ConnectScreens(MainMenu& menu, AppState& state, const ProgramScreens& scree
         }
     };
     wire(MainMenu::EditCurrentClient, screens.editCurrentClient);
-    wire(MainMenu::AddNewClient, screens.addNewClient);
+    if (screens.addNewClient) {
+        menu.SetTask(MainMenu::AddNewClient,
+                     [&menu, &state, add = screens.addNewClient, test = screens.onscreenTest] {
+                         add(state, &menu, test);
+                     });
+    }
     wire(MainMenu::SupervisorOptions, screens.supervisorOptions);
     if (screens.about) {
         menu.SetAboutTask([&menu, &state, about = screens.about] { about(state, &menu); });

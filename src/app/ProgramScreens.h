@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "AppState.h"
+#include "administration/OnscreenTest.h"
 
 class QWidget;
 
@@ -13,9 +14,12 @@ namespace zelj {
 // part of this version: its choice or menu item stays unavailable.
 struct ProgramScreens {
     using Screen = std::function<void(AppState& state, QWidget* parent)>;
+    using NewClientScreen =
+        std::function<void(AppState& state, QWidget* parent, const OnscreenTest& onscreenTest)>;
 
-    Screen editCurrentClient;  // client identification, court history, response entry
-    Screen addNewClient;       // entry method, then the chain of the new client
+    Screen editCurrentClient;      // client identification, court history, response entry
+    NewClientScreen addNewClient;  // entry method, then the chain of the new client
+    OnscreenTest onscreenTest;     // the entry method's first choice; none: unavailable
     Screen supervisorOptions;
     Screen about;   // the about box of the "&About..." menu
     Screen splash;  // shown at start-up over the inactive main window until it has faded

@@ -16,6 +16,7 @@
 #include "output/ExportScores.h"
 #include "output/PrintSelected.h"
 #include "output/ViewReport.h"
+#include "entry/Verify.h"
 
 namespace zelj {
 namespace {
@@ -340,6 +341,10 @@ void RunSupervisorOptions(AppState& state, QWidget* parent) {
     tasks.PrintSelected = [&state](QWidget* over) { RunPrintSelected(state, over); };
     tasks.PrintAll = [&state](QWidget* over) { RunPrintAll(state, over); };
     tasks.ExportScores = [&state](QWidget* over) { RunExportScores(state, over); };
+    tasks.VerifyData = [&state](QWidget* owner) {
+        Verify verify(state, owner);
+        verify.exec();
+    };
     SupervisorOptions screen(state, parent, std::move(tasks));
     screen.exec();
 }

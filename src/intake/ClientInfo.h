@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+
+#include "app/MenuScreen.h"
+#include "store/ClientRecord.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace zelj {
+
+// frmClientInfo, "Client Information": a client's name, age, sex, date of birth,
+// ethnicity/race and education. A new client (EditMode off) is only put into its slot
+// in memory; the later screens write it. An existing client is written at once, and
+// may have its identification changed three times in its life; a client whose name has
+// been deleted cannot be changed at all. ContinueFlow tells the caller whether to go on.
+class ClientInfo : public MenuScreen {
+    Q_OBJECT
+
+ public:
+    enum ChoiceIndex { InformationOK = 0, CancelInput = 1 };
+    enum FieldIndex { Name = 0, Age, Gender, BirthDate, Race, Education, kFieldCount };
+
+    explicit ClientInfo(AppState& state, QWidget* parent = nullptr);
+
+    QLineEdit* NameBox() const { return txtName_; }
+    QLineEdit* AgeBox() const { return txtAge_; }
+    QLineEdit* BirthDateBox() const { return txtDOB_; }
+    QComboBox* GenderList() const { return cmbGender_; }
+    QComboBox* RaceList() const { return cmbRace_; }
+    QComboBox* EducationList() const { return cmbEducation_; }
+    QWidget* FieldWidget(int field) const { return fields_.at(static_cast<std::size_t>(field)); }
+    int EditCount() const { return editCount_; }
+
+ protected:
+    void CarryOut(int choice) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+ private:
+    int FieldIndexOf(const QObject* object) const;
+    bool EnterField(int field);
+    bool FieldPresent(int field) const;
+    void RefuseEntry(int field);
+    void FocusField(int field);
+    void ListKey(int field, char key);
+    QString FieldValue(int field) const;
+    void CountEdit(int field);
+    void LockFields();
+    void ShowEditLimitReached();
+    bool Locked() const;
+    void RecordToScreen();
+    void RecordToDB();
+    bool DiffersFromRecord() const;
+    void Confirm();
+    void Cancel();
+    // After a write refused for another disk in the drive: the table now holds that
+    // disk, so the screen closes without putting anything back.
+    void LeaveForChangedDisk();
+
+    QLineEdit* txtName_;
+    QLineEdit* txtAge_;
+    QComboBox* cmbGender_;
+    QLineEdit* txtDOB_;
+    QComboBox* cmbRace_;
+    QComboBox* cmbEducation_;
+    std::array<QWidget*, kFieldCount> fields_{};
+    std::array<QString, kFieldCount> reference_;
+    QString lockStatus_;   // the status text of a locked client
+    ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
+    int editCount_ = 0;
+    int loadedEditCount_ = 0;
+    bool editMode_;
+    bool activated_ = false;
+    bool finished_ = false;
+};
+
+// The digit of EditCount as a number; anything but 0-3 reads as 3, so a damaged record
+// is locked rather than editable.
+int EditCountOf(const ClientRecord& record);
+
+}  // namespace zelj

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "app/MenuScreen.h"
+#include "store/ClientRecord.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace zelj {
+
+// frmCourtHistory, "Court History": the client's own account of arrests and
+// convictions, and two true/false statements. A new client's history stays in memory
+// and draws its paragraph variant; an existing client's is written at once.
+// Alt+Shift+F10 leaves the screen at once, storing and clearing nothing.
+class CourtHistory : public MenuScreen {
+    Q_OBJECT
+
+ public:
+    enum ChoiceIndex { InformationOK = 0, CancelInput = 1 };
+    static constexpr int kBoxCount = 10;
+    static constexpr int kFieldCount = kBoxCount + 2;
+    static constexpr int kSexOffenderList = kBoxCount;
+    static constexpr int kTreatmentList = kBoxCount + 1;
+
+    explicit CourtHistory(AppState& state, QWidget* parent = nullptr);
+
+    QLineEdit* Box(int i) const { return boxes_.at(static_cast<std::size_t>(i)); }
+    QComboBox* SexOffenderList() const { return cmbSexOffender_; }
+    QComboBox* TreatmentList() const { return cmbRequiredTreatment_; }
+    QLabel* ClientName() const { return lblClientName_; }
+
+ protected:
+    void CarryOut(int choice) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+ private:
+    int FieldIndexOf(const QObject* object) const;
+    bool EnterBox(int box);
+    bool ListKey(int list, const QKeyEvent& key);
+    bool ListChosen(int list);
+    void FocusField(int field);
+    void GetCourtData();
+    void SaveCourtData();
+    void Confirm();
+    void Cancel();
+    void Abort();
+    // After a write refused for another disk in the drive: the table now holds that
+    // disk, so the screen closes without putting anything back.
+    void LeaveForChangedDisk();
+
+    std::array<QLineEdit*, kBoxCount> boxes_{};
+    QComboBox* cmbSexOffender_;
+    QComboBox* cmbRequiredTreatment_;
+    QLabel* lblClientName_;
+    ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
+    bool editMode_;
+    bool activated_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace zelj
