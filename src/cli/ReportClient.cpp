@@ -1,9 +1,10 @@
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "OutputFile.h"
+#include "platform/FileAccess.h"
 #include "report/WriteReport.h"
 #include "scoring/ScoreAndReport.h"
 #include "store/ClientFile.h"
@@ -16,9 +17,8 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client", "out"});
     const std::filesystem::path home = args.Required("home");
     const int client = ClientNumber(args);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(home, ec)) {
-        err << "zelj-cli: the program folder " << home.string() << " does not exist\n";
+    const auto outOption = OutOption(args);
+    if (!IsProgramFolder(home, err)) {
         return 1;
     }
     const std::filesystem::path drive = args.Required("drive");
@@ -29,15 +29,26 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     ClientData data;
     FillTable(data, *contents, drive);
     data.CurrentClient = client;
-    const auto optionalOut = args.Optional("out");
-    const std::filesystem::path reportPath =
-        optionalOut ? std::filesystem::path(*optionalOut) : ReportFilePath(home);
-    const Status written = ScoreAndReport(home, data, ReportWriterFor(home, reportPath));
+    ReportWriter writer = ReportWriterFor(home, ReportFilePath(home));
+    if (outOption) {
+        writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Status {
+            const auto report = ComposeReport(run, tables, home);
+            if (!report) {
+                return report.error();
+            }
+            return WriteOutputFile(*outOption, report.value(),
+                                   ProgramDataFiles(home, contents->path.parent_path()), out);
+        };
+    }
+    const Status written = ScoreAndReport(home, data, writer);
     if (!written) {
         err << "zelj-cli: no report written: " << written.error().message << "\n";
         return 1;
     }
-    out << reportPath.string() << "\n";
+    if (outOption != "-") {
+        out << (outOption ? std::filesystem::path(*outOption) : ReportFilePath(home)).string()
+            << "\n";
+    }
     return 0;
 }
 

@@ -31,6 +31,9 @@ int Score(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client"});
     const std::filesystem::path home = args.Required("home");
     const int client = ClientNumber(args);
+    if (!IsProgramFolder(home, err)) {
+        return 1;
+    }
     const auto contents = ReadDrive(args.Required("drive"), err);
     if (!contents || !IsClientOf(client, *contents, err)) {
         return 1;

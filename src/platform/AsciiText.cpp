@@ -34,4 +34,14 @@ std::string UpperCased(std::string_view text) {
     return upper;
 }
 
+std::string ControlsShown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
 }  // namespace zelj

@@ -1,5 +1,9 @@
 // zelj-cli report: one client's report from a data drive and a program folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
+#include <thread>
 
 #include "Commands.h"
 #include "ReportFixtures.h"
@@ -88,6 +92,90 @@ TEST_F(ReportCommand, AMissingParagraphFileNamesItAndKeepsTheOldReport) {
     EXPECT_THAT(err.str(), HasSubstr("the paragraph file ZEL"));
     EXPECT_EQ(ReadBytes(home / "report.prn"), "old report");
     EXPECT_FALSE(std::filesystem::exists(home / "report.prn.tmp"));
+}
+
+TEST_F(ReportCommand, OutDashWritesTheReportToStandardOutputAlone) {
+    auto words = Base("2");
+    words.insert(words.end(), {"--out", "-"});
+    ASSERT_EQ(Run(words), 0) << err.str();
+    EXPECT_THAT(out.str(), StartsWith("\r\n"));
+    EXPECT_THAT(out.str(), HasSubstr("ZEL-JUVENILE RESPONSES"));
+    EXPECT_FALSE(std::filesystem::exists(home / "report.prn"));
+}
+
+TEST_F(ReportCommand, OutWritesDevicesAndFifosInPlaceAndFollowsSymlinks) {
+    auto words = Base("2");
+    words.insert(words.end(), {"--out=/dev/null"});
+    ASSERT_EQ(Run(words), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    TempFolder elsewhere;
+    ASSERT_EQ(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = ReadBytes(elsewhere / "pipe"); });
+    words = Base("2");
+    words.insert(words.end(), {"--out", (elsewhere / "pipe").string()});
+    EXPECT_EQ(Run(words), 0) << err.str();
+    reader.join();
+    EXPECT_THAT(piped, HasSubstr("ZEL-JUVENILE RESPONSES"));
+    EXPECT_TRUE(std::filesystem::is_fifo(elsewhere / "pipe"));
+
+    WriteBytes(elsewhere / "kept.prn", "old");
+    ::chmod((elsewhere / "kept.prn").c_str(), 0640);
+    std::filesystem::create_symlink("kept.prn", elsewhere / "link.prn");
+    words = Base("2");
+    words.insert(words.end(), {"--out", (elsewhere / "link.prn").string()});
+    ASSERT_EQ(Run(words), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(elsewhere / "link.prn"));
+    EXPECT_THAT(ReadBytes(elsewhere / "kept.prn"), HasSubstr("ZEL-JUVENILE RESPONSES"));
+    EXPECT_EQ(std::filesystem::status(elsewhere / "kept.prn").permissions(),
+              std::filesystem::perms(0640));
+}
+
+TEST_F(ReportCommand, OutRefusesTheProgramsOwnFiles) {
+    const std::string clientFile = ReadBytes(drive / "DATA401.ZEL");
+    WriteBytes(home / "zelj.ini", "[Path]\r\n");
+    TempFolder elsewhere;
+    std::filesystem::create_symlink(drive / "DATA401.ZEL", elsewhere / "innocent.prn");
+    const std::filesystem::path refused[] = {
+        drive / "DATA401.ZEL", drive / "data401.zel", elsewhere / "innocent.prn",
+        home / "ZELjB.TXT",    home / "zelrpt.txt",   home / "ZELVA.TXT",
+        home / "ZELj.db",      home / "zelj.ini",     home / "PSEQ",
+    };
+    for (const auto& target : refused) {
+        auto words = Base("1");
+        words.insert(words.end(), {"--out", target.string()});
+        EXPECT_EQ(Run(words), 1) << target;
+        EXPECT_THAT(err.str(), HasSubstr("choose another output file")) << target;
+    }
+    EXPECT_EQ(ReadBytes(drive / "DATA401.ZEL"), clientFile);
+    EXPECT_EQ(ReadBytes(home / "zelj.ini"), "[Path]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(home / "PSEQ"));
+
+    auto words = Base("1");
+    words.insert(words.end(), {"--out", ""});
+    EXPECT_THROW(Run(words), cli::UsageError);
+    words = Base("1");
+    words.insert(words.end(), {"--out", elsewhere.path().string()});
+    EXPECT_EQ(Run(words), 1);
+    EXPECT_THAT(err.str(), HasSubstr("is a folder"));
+}
+
+TEST_F(ReportCommand, AFolderOrLinkNamedLikeAnOldTemporaryIsNoObstacle) {
+    std::filesystem::create_directory(home / "report.prn.tmp");
+    WriteBytes(home / "victim", "untouched");
+    std::filesystem::create_symlink(home / "victim", home / ".report.prn.tmp");
+    ASSERT_EQ(Run(Base("1")), 0) << err.str();
+    EXPECT_THAT(ReadBytes(home / "report.prn"), HasSubstr("ZEL-JUVENILE RESPONSES"));
+    EXPECT_EQ(ReadBytes(home / "victim"), "untouched");
+}
+
+TEST_F(ReportCommand, AProgramFolderThatIsAFileIsNamedAsSuch) {
+    WriteBytes(home / "plain", "x");
+    auto words = Base("1");
+    words[1] = (home / "plain").string();
+    EXPECT_EQ(Run(words), 1);
+    EXPECT_THAT(err.str(), HasSubstr("plain\" is not a folder"));
 }
 
 }  // namespace
