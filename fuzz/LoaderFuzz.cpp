@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the scoring data loader. The input is the scoring key file,
 // a NUL byte and the report text file. Whatever the bytes, loading must end in tables or
 // in an error, never in a crash; tables that load must score clients without a crash
-// and with every percentile in 0..99.
+// and with every percentile in 0..100.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (zelj::ClientRecord record : clients) {
         const zelj::ScoringRun run = zelj::ScoreClient(tables.value(), record);
         for (const zelj::ScaleResult& result : run.ScaleResults) {
-            if (result.Percentile < 0 || result.Percentile > 99) {
+            if (result.Percentile < 0 || result.Percentile > 100) {
                 __builtin_trap();
             }
         }

@@ -34,6 +34,14 @@ std::string UpperCased(std::string_view text) {
     return upper;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kMark)) {
+        bytes.remove_prefix(kMark.size());
+    }
+    return bytes;
+}
+
 std::string ControlsShown(std::string_view text) {
     std::string shown(text);
     for (char& c : shown) {

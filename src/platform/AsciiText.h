@@ -22,4 +22,8 @@ std::string UpperCased(std::string_view text);
 // or a data file must not break a line, a page or a terminal.
 std::string ControlsShown(std::string_view text);
 
+// The bytes without the UTF-8 byte-order mark some editors put at the start of a file;
+// the data files are single-byte text, in which the mark would read as three letters.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+
 }  // namespace zelj

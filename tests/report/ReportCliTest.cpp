@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "ReportFixtures.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "store/ClientRecord.h"
 
 namespace zelj::testing {
 namespace {
@@ -168,6 +170,60 @@ TEST_F(ReportCommand, AFolderOrLinkNamedLikeAnOldTemporaryIsNoObstacle) {
     ASSERT_EQ(Run(Base("1")), 0) << err.str();
     EXPECT_THAT(ReadBytes(home / "report.prn"), HasSubstr("ZEL-JUVENILE RESPONSES"));
     EXPECT_EQ(ReadBytes(home / "victim"), "untouched");
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The report prints a percentile of 100 (its score line ends at column 78) and the risk
+// levels run to 100, so a norm or an admission floor of 100 is valid data.
+TEST_F(ReportCommand, APercentileOf100FromANormOrAFloorIsScoredAndPrinted) {
+    const std::filesystem::path fixtures = ZELJ_SCORING_FIXTURES;
+    // Raw score 2 maps to 100 in every scale's first norm list.
+    std::string key =
+        ReplaceAll(ReadBytes(fixtures / "ZELjB.TXT"), "3, 21, 41, 61", "3, 21, 100, 61");
+    // DG, the 13th scale of the floors, is raised to 100 without any admission.
+    const std::string floors = "K7 ADMISSION FLOORS: 0-6 admissions\r\n";
+    const auto dgFloors = key.find(floors) + floors.size() + 12 * 15;
+    ASSERT_EQ(key.substr(dgFloors, 15), "0,0,0,0,0,0,0\r\n");
+    key.replace(dgFloors, 13, "100,0,0,0,0,0,0");
+    WriteBytes(home / "ZELjB.TXT", key);
+    WriteBytes(home / "ZELRPT.TXT", ReadBytes(fixtures / "ZELRPT.TXT"));
+
+    ClientRecord client;
+    client.Set(Field::ClientName, "HUNDRED");
+    client.Set(Field::Gender, "1");
+    client.Set(Field::Race, "1");
+    for (int item = 1; item <= 230; ++item) {
+        client.SetResponse(item, item == 42 ? '1' : '0');  // CM: raw score 2
+    }
+    WriteBytes(drive / "DATA401.ZEL", std::string(client.Raw()));
+
+    std::ostringstream json;
+    ASSERT_EQ(cli::Score(cli::Arguments({"score", "--home", home.path().string(), "--drive",
+                                         drive.path().string(), "--client", "1"}),
+                         json, err),
+              0)
+        << err.str();
+    EXPECT_THAT(json.str(), HasSubstr("\"code\": \"CM\", \"raw\": 2, \"omitted\": 2, "
+                                      "\"point_items\": 1, \"percentile\": 100}"));
+    EXPECT_THAT(json.str(), HasSubstr("\"code\": \"DG\", \"raw\": 0, \"omitted\": 3, "
+                                      "\"point_items\": 0, \"percentile\": 100}"));
+
+    auto words = Base("1");
+    words.insert(words.end(), {"--out", "-"});
+    ASSERT_EQ(Run(words), 0) << err.str();
+    const auto lines = ReportLines(out.str());
+    const auto scoreLine = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("      Child Molest SCALE");
+    });
+    ASSERT_NE(scoreLine, lines.end());
+    EXPECT_EQ(scoreLine->size(), 78u);
+    EXPECT_TRUE(scoreLine->ends_with("SCALE SCORE:100")) << *scoreLine;
 }
 
 TEST_F(ReportCommand, AProgramFolderThatIsAFileIsNamedAsSuch) {
