@@ -39,7 +39,10 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::pair{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+    // A stray CR (a line ended CR CR LF) is no part of a key or value: a rewrite that
+    // ends lines evenly would drop it.
+    return std::pair{Trimmed(line.substr(0, equals), " \t\r"),
+                     Trimmed(line.substr(equals + 1), " \t\r")};
 }
 
 }  // namespace

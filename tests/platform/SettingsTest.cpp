@@ -67,6 +67,9 @@ TEST(ProfileFile, SkipsAByteOrderMarkAndRefusesWhatIsNoSettingsFile) {
     TempFolder home;
     WriteBytes(home / "zelj.ini", "\xEF\xBB\xBF[Path]\r\nFilePath=/media/usb\r\n");
     EXPECT_EQ(ReadProfileString(home / "zelj.ini", "Path", "FilePath"), "/media/usb");
+    // A line ended CR CR LF (a file edited on two systems) keeps no CR in its value.
+    EXPECT_EQ(ProfileFile::Parse("[Settings]\r\nNumLock=True\r\r\n").Read("Settings", "NumLock"),
+              "True");
 
     std::filesystem::remove(home / "zelj.ini");
     ASSERT_EQ(::mkfifo((home / "zelj.ini").c_str(), 0600), 0);
