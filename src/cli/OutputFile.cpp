@@ -108,29 +108,32 @@ Status WriteOutputFile(std::string_view target, std::string_view bytes,
         return Success();
     }
     const std::filesystem::path named(target);
+    // A symlink's target is what counts; the name it resolves to also shows a program
+    // file that does not exist yet. (/dev/stdout resolves to no usable name at all when
+    // it is a pipe, which is why the file itself is opened by the name given.)
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::is_symlink(named, ec)
-                                           ? std::filesystem::weakly_canonical(named, ec)
-                                           : named;
+    const std::filesystem::path resolved = std::filesystem::is_symlink(named, ec)
+                                               ? std::filesystem::weakly_canonical(named, ec)
+                                               : named;
     for (const auto& file : protectedFiles) {
-        if (IsOrReplaces(path, file)) {
+        if (IsOrReplaces(named, file) || IsOrReplaces(resolved, file)) {
             return FileError{FileErrorKind::Other, QuotedPath(named) + " is the program's own " +
                                                        file.filename().string() +
                                                        "; choose another output file"};
         }
     }
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(named.c_str(), &info) != 0) {
         if (errno != ENOENT) {
             return ErrorFromErrno(errno, named);
         }
-        return ReplaceFile(path, bytes, Durability::Flushed);
+        return ReplaceFile(named, bytes, Durability::Flushed);  // a new name
     }
     if (S_ISREG(info.st_mode)) {
-        return ReplaceFile(path, bytes, Durability::Flushed);
+        return ReplaceFile(named, bytes, Durability::Flushed);  // follows a symlink itself
     }
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
-        return WriteInPlaceOfDevice(path, bytes);
+        return WriteInPlaceOfDevice(named, bytes);
     }
     return FileError{FileErrorKind::Other,
                      QuotedPath(named) + " is " +
