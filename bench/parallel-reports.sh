@@ -44,7 +44,7 @@ loop() {
         if ! report "$own" >/dev/null 2>"$work/fail/$own.err"; then
             echo "client $own round $i: the run failed: $(cat "$work/fail/$own.err")" >>"$work/fail/log"
         fi
-        cp "$home/report.prn" "$work/seen.$own"
+        cat "$home/report.prn" >"$work/seen.$own"
         whole=no
         n=1
         while [ "$n" -le "$runners" ]; do

@@ -96,16 +96,16 @@ std::optional<std::string> OutOption(const Arguments& args) {
     return out;
 }
 
-Status WriteOutputFile(std::string_view target, std::string_view bytes,
-                       const std::vector<std::filesystem::path>& protectedFiles,
-                       std::ostream& standardOutput) {
+Outcome<OutputWritten> WriteOutputFile(std::string_view target, std::string_view bytes,
+                                       const std::vector<std::filesystem::path>& protectedFiles,
+                                       std::ostream& standardOutput) {
     if (target == "-") {
         standardOutput.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         standardOutput.flush();
         if (!standardOutput) {
             return FileError{FileErrorKind::Other, "standard output could not be written"};
         }
-        return Success();
+        return OutputWritten::StandardOutput;
     }
     const std::filesystem::path named(target);
     // A symlink's target is what counts; the name it resolves to also shows a program
@@ -123,17 +123,22 @@ Status WriteOutputFile(std::string_view target, std::string_view bytes,
         }
     }
     struct stat info {};
-    if (::stat(named.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            return ErrorFromErrno(errno, named);
-        }
-        return ReplaceFile(named, bytes, Durability::Flushed);  // a new name
+    const bool exists = ::stat(named.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) {
+        return ErrorFromErrno(errno, named);
     }
-    if (S_ISREG(info.st_mode)) {
-        return ReplaceFile(named, bytes, Durability::Flushed);  // follows a symlink itself
+    if (!exists || S_ISREG(info.st_mode)) {
+        // A new name or a file, replaced as one step; ReplaceFile follows a symlink.
+        if (auto replaced = ReplaceFile(named, bytes, Durability::Flushed); !replaced) {
+            return replaced.error();
+        }
+        return OutputWritten::File;
     }
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
-        return WriteInPlaceOfDevice(named, bytes);
+        if (auto written = WriteInPlaceOfDevice(named, bytes); !written) {
+            return written.error();
+        }
+        return OutputWritten::Stream;
     }
     return FileError{FileErrorKind::Other,
                      QuotedPath(named) + " is " +

@@ -21,6 +21,10 @@ std::vector<std::filesystem::path> ProgramDataFiles(const std::filesystem::path&
 // The value of --out; nullopt when absent, a UsageError when it is empty.
 std::optional<std::string> OutOption(const Arguments& args);
 
+// Where WriteOutputFile put the output: a command names a file it wrote on standard
+// output, which it must not do after writing to a stream such as /dev/stdout.
+enum class OutputWritten { StandardOutput, Stream, File };
+
 // Writes a command's output to the file named by --out, the one way every command does:
 //  - "-" writes to `standardOutput`;
 //  - a character device or a FIFO (/dev/null, /dev/stdout of a pipe) is written in place;
@@ -28,8 +32,8 @@ std::optional<std::string> OutOption(const Arguments& args);
 //  - a symlink is followed and its target written by these rules, the link never replaced.
 // Refuses any of `protectedFiles` (by identity, and by name in their folder whatever the
 // letter case), a folder, a block device and a socket; the error names the target.
-Status WriteOutputFile(std::string_view target, std::string_view bytes,
-                       const std::vector<std::filesystem::path>& protectedFiles,
-                       std::ostream& standardOutput);
+Outcome<OutputWritten> WriteOutputFile(std::string_view target, std::string_view bytes,
+                                       const std::vector<std::filesystem::path>& protectedFiles,
+                                       std::ostream& standardOutput);
 
 }  // namespace zelj::cli

@@ -30,22 +30,31 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     FillTable(data, *contents, drive);
     data.CurrentClient = client;
     ReportWriter writer = ReportWriterFor(home, ReportFilePath(home));
+    OutputWritten written = OutputWritten::File;
     if (outOption) {
         writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Status {
             const auto report = ComposeReport(run, tables, home);
             if (!report) {
                 return report.error();
             }
-            return WriteOutputFile(*outOption, report.value(),
-                                   ProgramDataFiles(home, contents->path.parent_path()), out);
+            const auto output =
+                WriteOutputFile(*outOption, report.value(),
+                                ProgramDataFiles(home, contents->path.parent_path()), out);
+            if (!output) {
+                return output.error();
+            }
+            written = output.value();
+            return Success();
         };
     }
-    const Status written = ScoreAndReport(home, data, writer);
-    if (!written) {
-        err << "zelj-cli: no report written: " << written.error().message << "\n";
+    const Status reported = ScoreAndReport(home, data, writer);
+    if (!reported) {
+        err << "zelj-cli: no report written: " << reported.error().message << "\n";
         return 1;
     }
-    if (outOption != "-") {
+    // The file written is named, unless the report went to a stream that the name would
+    // be appended to.
+    if (written == OutputWritten::File) {
         out << (outOption ? std::filesystem::path(*outOption) : ReportFilePath(home)).string()
             << "\n";
     }

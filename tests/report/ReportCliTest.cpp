@@ -121,6 +121,7 @@ TEST_F(ReportCommand, OutWritesDevicesAndFifosInPlaceAndFollowsSymlinks) {
     reader.join();
     EXPECT_THAT(piped, HasSubstr("ZEL-JUVENILE RESPONSES"));
     EXPECT_TRUE(std::filesystem::is_fifo(elsewhere / "pipe"));
+    EXPECT_EQ(out.str(), "") << "a stream is not named: the name would follow the report";
 
     WriteBytes(elsewhere / "kept.prn", "old");
     ::chmod((elsewhere / "kept.prn").c_str(), 0640);
