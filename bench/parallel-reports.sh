@@ -92,7 +92,9 @@ fi
 echo "killed runs: $kills"
 
 if [ -s "$work/fail/log" ]; then
-    echo "FAILED: $(wc -l <"$work/fail/log") faults; the first ones:"
+    echo "FAILED: $(wc -l <"$work/fail/log") faults, by kind:"
+    sed 's/^client [0-9]* round [0-9]*: //; s/: zelj-cli: .*//' "$work/fail/log" | sort | uniq -c
+    echo "the first ones:"
     head -5 "$work/fail/log"
     exit 1
 fi

@@ -254,12 +254,22 @@ std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::pat
     if (std::filesystem::is_regular_file(folder / name, ec)) {
         return folder / name;
     }
+    // A regular file wins over a FIFO, device or folder of another spelling; among
+    // equals the least spelling, so the choice does not depend on the folder's order.
     std::optional<std::filesystem::path> found;
+    bool foundRegular = false;
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name) && (!found || entry < found->filename().string())) {
-            found = it->path();  // the least spelling, so the choice does not depend on order
+        if (!SameIgnoringCase(entry, name)) {
+            continue;
+        }
+        std::error_code typeError;
+        const bool regular = it->is_regular_file(typeError);
+        if (!found || (regular && !foundRegular) ||
+            (regular == foundRegular && entry < found->filename().string())) {
+            found = it->path();
+            foundRegular = regular;
         }
     }
     return found;

@@ -23,7 +23,7 @@ FileError ErrorFromErrno(int errorNumber, const std::filesystem::path& path);
 
 // The entry of `folder` named `name` regardless of letter case, as data disks written
 // on other systems may spell file names differently. Nullopt when there is none; an
-// exact match wins over other spellings.
+// exact match wins over other spellings, and a regular file over anything else.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
                                                       std::string_view name);
 

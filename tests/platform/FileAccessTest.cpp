@@ -50,6 +50,15 @@ TEST(FindIgnoringCase, FindsAFileHoweverItsNameIsSpelled) {
     EXPECT_FALSE(FindIgnoringCase(folder / "absent", "DATA401.ZEL"));
 }
 
+TEST(FindIgnoringCase, PrefersARegularFileToAFifoOrFolderOfAnotherSpelling) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "DATA401.ZEL").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "Data401.zel");
+    EXPECT_EQ(FindIgnoringCase(folder.path(), "DATA401.ZEL"), folder / "DATA401.ZEL");
+    WriteBytes(folder / "data401.zel", "x");
+    EXPECT_EQ(FindIgnoringCase(folder.path(), "DATA401.ZEL"), folder / "data401.zel");
+}
+
 TEST(WriteInPlace, ChangesOnlyTheBytesItWrites) {
     TempFolder folder;
     WriteBytes(folder / "f", "0123456789");
