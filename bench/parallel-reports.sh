@@ -2,7 +2,7 @@
 # Runs RUNNERS `zelj-cli report` loops of ROUNDS reports each, all at once on one program
 # folder, each loop for its own client of the demonstration disk. After every run the
 # report file must be exactly one client's whole report, the report written to standard
-# output ("-" or /dev/stdout) must be the loop's own client's, and no run may fail. Then KILLS runs are
+# output ("-" or a link like /dev/stdout) must be the loop's own client's, and no run may fail. Then KILLS runs are
 # killed at random moments: none may leave a file behind in the program folder.
 #   bench/parallel-reports.sh BIN_DIR [ROUNDS [RUNNERS [KILLS]]]
 # BIN_DIR holds zelj-cli and the data files (a build's bin folder).
@@ -19,6 +19,7 @@ trap 'rm -rf "$work"' EXIT
 home="$work/home"
 drive="$work/drive"
 mkdir -p "$home" "$drive" "$work/ref" "$work/fail"
+ln -s /proc/self/fd/1 "$work/stdout"
 cp "$bin"/ZEL*.TXT "$home/"
 cp "$src/demo/disk/DATA401.ZEL" "$drive/"
 report() {  # report CLIENT [--out FILE]
@@ -54,9 +55,11 @@ loop() {
             n=$((n + 1))
         done
         [ "$whole" = yes ] || echo "client $own round $i: report.prn is no client's whole report" >>"$work/fail/log"
-        # Standard output named both ways: "-" and /dev/stdout, here a pipe.
+        # Standard output named both ways: "-" and a symlink to it like /dev/stdout (one of
+        # our own, so that an older zelj-cli, which renamed its report over the link,
+        # cannot replace the system's).
         out=-
-        [ $((i % 2)) = 0 ] || out=/dev/stdout
+        [ $((i % 2)) = 0 ] || out="$work/stdout"
         if ! report "$own" --out "$out" 2>/dev/null | cmp -s - "$work/ref/$own.prn"; then
             echo "client $own round $i: standard output is not the client's report" >>"$work/fail/log"
         fi

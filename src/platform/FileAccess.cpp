@@ -315,13 +315,24 @@ Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_
 }
 
 Status CreateIfMissing(const std::filesystem::path& path) {
-    // Exclusive creation never opens what is already there, which may be a FIFO that
-    // would wait for a reader forever.
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!fd.valid()) {
-        return errno == EEXIST ? Success() : ErrorFromErrno(errno, path);
+    Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (created.valid()) {
+        return created.Close() == 0 ? Success() : ErrorFromErrno(errno, path);
     }
-    if (fd.Close() != 0) {
+    if (errno != EEXIST) {
+        return ErrorFromErrno(errno, path);
+    }
+    // An existing file is opened for writing, which tells a protected one; only a
+    // regular file, as a FIFO would wait for a reader forever.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return ErrorFromErrno(errno, path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileError{FileErrorKind::Other, QuotedPath(path) + ": not a regular file"};
+    }
+    Descriptor existing(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!existing.valid()) {
         return ErrorFromErrno(errno, path);
     }
     return Success();

@@ -44,7 +44,8 @@ struct FileStart {
 };
 Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_t maxBytes);
 
-// Creates an empty file if none exists; an existing file is left untouched.
+// Creates an empty file if none exists; an existing file is left untouched, but must be
+// a regular file that can be written (a protected one fails as WriteProtected).
 Status CreateIfMissing(const std::filesystem::path& path);
 
 // Writes `bytes` at `offset` of an existing file and flushes them to the device before
