@@ -65,13 +65,14 @@ Outcome<int> OpenRegularFile(const std::filesystem::path& path, struct stat& inf
     if (fd < 0) {
         return ErrorFromErrno(errno, path);
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        if (!S_ISREG(info.st_mode)) {
-            return FileError{FileErrorKind::Other, QuotedPath(path) + ": not a regular file"};
-        }
         return ErrorFromErrno(error, path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileError{FileErrorKind::Other, QuotedPath(path) + ": not a regular file"};
     }
     return fd;
 }
@@ -121,14 +122,18 @@ std::string TemporaryName(const std::string& fileName) {
     return "." + fileName + suffix;
 }
 
-// Where a replacement goes: the file itself, or what a symlink in its place points to.
-std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
+// Where a replacement goes: the file itself, or what a symlink in its place points to;
+// a link that cannot be resolved (a loop) is an error, never replaced itself.
+Outcome<std::filesystem::path> ReplacementTarget(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(path, ec)) {
         return path;
     }
-    const auto resolved = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : resolved;
+    auto resolved = std::filesystem::weakly_canonical(path, ec);
+    if (ec) {
+        return ErrorFromErrno(ec.value(), path);
+    }
+    return resolved;
 }
 
 // The temporary file of one replacement in the folder `dir`, unnamed where the file
@@ -355,7 +360,11 @@ Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
 
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
                    Durability durability, unsigned newFileMode) {
-    const std::filesystem::path target = ReplacementTarget(path);
+    const auto resolved = ReplacementTarget(path);
+    if (!resolved) {
+        return resolved.error();
+    }
+    const std::filesystem::path& target = resolved.value();
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {

@@ -153,6 +153,10 @@ TEST(ReplaceFile, ReplacesWhatASymlinkPointsToAndRefusesAnythingButARegularFile)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
     EXPECT_EQ(ReadBytes(folder / "target"), "new");
 
+    std::filesystem::create_symlink("loop", folder / "loop");
+    EXPECT_FALSE(ReplaceFile(folder / "loop", "report"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop"));
+
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     const auto refused = ReplaceFile(folder / "fifo", "report");
     ASSERT_FALSE(refused);
