@@ -59,9 +59,17 @@ for target in $targets; do
         *) echo "run-fuzz.sh: no target $target" >&2; exit 2 ;;
     esac
     # The corpus kept in the build folder lets later runs start where earlier ones ended.
+    # The targets' scratch folders go into the build folder too, and are removed after
+    # the run whatever way the fuzzer ends.
     mkdir -p "$build/corpus/$target"
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1" "$build/${target}_fuzz" \
+    scratch="$build/scratch/$target"
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    status=0
+    TMPDIR="$scratch" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1" "$build/${target}_fuzz" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/$target-" \
-        "$build/corpus/$target" "$build/seeds/$target"
+        "$build/corpus/$target" "$build/seeds/$target" || status=$?
+    rm -rf "$scratch"
+    [ "$status" = 0 ] || exit "$status"
 done
