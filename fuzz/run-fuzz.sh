@@ -1,27 +1,75 @@
 #!/bin/sh
-# Builds the scoring data loader's fuzz target with clang and runs it for a bounded time,
-# starting from the test data files and the demonstration data files.
-#   run-fuzz.sh BUILD_DIR [SECONDS]
+# Runs fuzz targets for a bounded time each, starting from the shipped files.
+#   run-fuzz.sh BUILD_DIR [SECONDS [TARGET...]]   builds first, then runs every target
+#   run-fuzz.sh --built BUILD_DIR SECONDS TARGET  runs one target already built
+# TARGET is a name without "_fuzz": scoring_loader, client_file, report_text,
+# paragraph_file, profile_file, item_file.
 set -eu
 src="$(cd "$(dirname "$0")/.." && pwd)"
+if [ "${1:-}" = "--built" ]; then
+    shift
+else
+    sh "$src/fuzz/build-fuzz.sh" "$1"
+fi
 build="$1"
 seconds="${2:-25}"
+shift $(( $# < 2 ? $# : 2 ))
+targets="${*:-scoring_loader client_file report_text paragraph_file profile_file item_file}"
 
-cmake -S "$src/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
-
-seeds="$build/seeds"
-mkdir -p "$seeds" "$build/corpus"
-seed() {  # seed NAME KEY_FILE REPORT_FILE: the two files joined by a NUL byte
-    { cat "$2"; printf '\000'; cat "$3"; } >"$seeds/$1"
+# seed TARGET NAME FILE...: one seed, the files joined by NUL bytes.
+seed() {
+    dir="$build/seeds/$1"
+    name="$2"
+    shift 2
+    mkdir -p "$dir"
+    : >"$dir/$name"
+    first=1
+    for file in "$@"; do
+        [ "$first" = 1 ] || printf '\000' >>"$dir/$name"
+        cat "$file" >>"$dir/$name"
+        first=0
+    done
 }
-seed fixture "$src/tests/scoring/data/ZELjB.TXT" "$src/tests/scoring/data/ZELRPT.TXT"
-if [ -f "$src/data/ZELjB.TXT" ] && [ -f "$src/data/ZELRPT.TXT" ]; then
-    seed demonstration "$src/data/ZELjB.TXT" "$src/data/ZELRPT.TXT"
-fi
 
-# The corpus kept in the build folder lets later runs start where earlier ones ended.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1" "$build/scoring_loader_fuzz" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$build/" "$build/corpus" "$seeds"
+for target in $targets; do
+    rm -rf "$build/seeds/$target"
+    case "$target" in
+        scoring_loader)
+            seed "$target" fixture "$src/tests/scoring/data/ZELjB.TXT" "$src/tests/scoring/data/ZELRPT.TXT"
+            seed "$target" shipped "$src/data/ZELjB.TXT" "$src/data/ZELRPT.TXT" ;;
+        client_file)
+            seed "$target" demo "$src/demo/disk/DATA401.ZEL" ;;
+        report_text)
+            seed "$target" fixture "$src/tests/scoring/data/ZELRPT.TXT"
+            seed "$target" shipped "$src/data/ZELRPT.TXT" ;;
+        paragraph_file)
+            for file in "$src"/data/ZEL*.TXT; do
+                case "$(basename "$file")" in
+                    ZELjB.TXT|ZELRPT.TXT) ;;
+                    *) seed "$target" "$(basename "$file")" "$file" ;;
+                esac
+            done ;;
+        profile_file)
+            mkdir -p "$build/seeds/$target"
+            printf '[Options]\r\nSystemDB=/opt/zelj/qxbltd.mda\r\n[Settings]\r\nNumLock=True\r\nPrintDOS=False\r\n[Path]\r\nFilePath=/media/usb\r\n[Security]\r\nSecretCode=pbkdf2$1$2\r\n' \
+                >"$build/seeds/$target/shipped" ;;
+        item_file)
+            seed "$target" english "$src/data/items_en.txt"
+            seed "$target" spanish "$src/data/items_es.txt" ;;
+        *) echo "run-fuzz.sh: no target $target" >&2; exit 2 ;;
+    esac
+    # The corpus kept in the build folder lets later runs start where earlier ones ended.
+    # The targets' scratch folders go into the build folder too, and are removed after
+    # the run whatever way the fuzzer ends.
+    mkdir -p "$build/corpus/$target"
+    scratch="$build/scratch/$target"
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    status=0
+    TMPDIR="$scratch" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1" "$build/${target}_fuzz" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix="$build/$target-" \
+        "$build/corpus/$target" "$build/seeds/$target" || status=$?
+    rm -rf "$scratch"
+    [ "$status" = 0 ] || exit "$status"
+done

@@ -7,129 +7,34 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Cp1252.h"
+#include "ItemFile.h"
+#include "platform/FileAccess.h"
 
 namespace {
 
-constexpr int kItemCount = 230;
-constexpr int kLastTrueFalseItem = 202;
-
-struct Answer {
-    std::string text;
-    std::optional<std::string> audio;
-};
-
-struct Item {
-    int number = 0;
-    std::optional<std::string> audio;
-    std::string statement;
-    std::vector<Answer> answers;
-};
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream stream(line);
-    std::string part;
-    while (std::getline(stream, part, separator)) {
-        parts.push_back(Trimmed(part));
-    }
-    if (!line.empty() && line.back() == separator) {
-        parts.emplace_back();
-    }
-    return parts;
-}
-
-std::optional<std::string> NullIfEmpty(std::string text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return text;
-}
+using zelj::tools::Item;
 
 // Reads one language's item file; on a fault reports it with file and line and
 // returns nullopt.
 std::optional<std::vector<Item>> ReadItems(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << path.string() << ": cannot be read\n";
+    const auto text = zelj::ReadWholeFile(path, zelj::tools::kItemFileLimit);
+    if (!text) {
+        std::cerr << text.error().message << "\n";
         return std::nullopt;
     }
-    std::vector<Item> items;
-    std::string line;
-    int lineNumber = 0;
-    const auto fail = [&](const std::string& message) {
-        std::cerr << path.string() << ":" << lineNumber << ": " << message << "\n";
-        return std::nullopt;
-    };
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string content = Trimmed(line);
-        if (content.empty() || content.front() == '#') {
-            continue;
-        }
-        if (!zelj::FitsCp1252(content)) {
-            return fail("text must be UTF-8 that the single-byte code page can hold");
-        }
-        const std::vector<std::string> fields = Split(content, '|');
-        if (fields.size() < 5) {
-            return fail("expected item number, audio, statement and at least two answers");
-        }
-        Item item;
-        try {
-            std::size_t used = 0;
-            item.number = std::stoi(fields[0], &used);
-            if (used != fields[0].size()) {
-                return fail("bad item number " + fields[0]);
-            }
-        } catch (const std::exception&) {
-            return fail("bad item number " + fields[0]);
-        }
-        const int expected = static_cast<int>(items.size()) + 1;
-        if (item.number != expected) {
-            return fail("item " + std::to_string(expected) + " expected here");
-        }
-        item.audio = NullIfEmpty(fields[1]);
-        item.statement = fields[2];
-        if (item.statement.empty()) {
-            return fail("empty statement");
-        }
-        for (std::size_t f = 3; f < fields.size(); ++f) {
-            const std::vector<std::string> parts = Split(fields[f], '~');
-            if (parts.empty() || parts.size() > 2 || parts[0].empty()) {
-                return fail("an answer is written as: text ~ audio");
-            }
-            item.answers.push_back(
-                {parts[0], parts.size() == 2 ? NullIfEmpty(parts[1]) : std::nullopt});
-        }
-        const std::size_t answerCount = item.number <= kLastTrueFalseItem ? 2 : 4;
-        if (item.answers.size() != answerCount) {
-            return fail("item " + std::to_string(item.number) + " needs " +
-                        std::to_string(answerCount) + " answers");
-        }
-        items.push_back(std::move(item));
-    }
-    if (items.size() != kItemCount) {
-        std::cerr << path.string() << ": " << items.size() << " items, " << kItemCount
-                  << " expected\n";
+    auto parsed = zelj::tools::ParseItemFile(text.value());
+    if (const auto* fault = std::get_if<zelj::tools::ItemFileFault>(&parsed)) {
+        std::cerr << zelj::QuotedPath(path)
+                  << (fault->line > 0 ? ":" + std::to_string(fault->line) : std::string()) << ": "
+                  << fault->message << "\n";
         return std::nullopt;
     }
-    return items;
+    return std::get<std::vector<Item>>(std::move(parsed));
 }
 
 bool Execute(sqlite3* db, const char* sql) {

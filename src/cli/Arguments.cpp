@@ -9,16 +9,24 @@ Arguments::Arguments(const std::vector<std::string>& words) {
         throw UsageError("no command given");
     }
     command_ = words.front();
-    for (std::size_t i = 1; i < words.size(); i += 2) {
-        const std::string& name = words[i];
-        if (!name.starts_with("--") || name.size() < 3) {
-            throw UsageError("unexpected argument \"" + name + "\"");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (!word.starts_with("--") || word.size() < 3 || word[2] == '=') {
+            throw UsageError("unexpected argument \"" + word + "\"");
         }
-        if (i + 1 >= words.size()) {
-            throw UsageError("option " + name + " needs a value");
+        std::string name;
+        std::string value;
+        if (const auto equals = word.find('='); equals != std::string::npos) {
+            name = word.substr(2, equals - 2);  // --name=value
+            value = word.substr(equals + 1);
+        } else if (i + 1 < words.size()) {
+            name = word.substr(2);
+            value = words[++i];
+        } else {
+            throw UsageError("option " + word + " needs a value");
         }
-        if (!options_.emplace(name.substr(2), words[i + 1]).second) {
-            throw UsageError("option " + name + " is given twice");
+        if (!options_.emplace(name, std::move(value)).second) {
+            throw UsageError("option --" + name + " is given twice");
         }
     }
 }

@@ -14,7 +14,8 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// "command --name value ..." with every option taking one value.
+// "command --name value ..." with every option taking one value, given as the next
+// word or as "--name=value".
 class Arguments {
  public:
     // Throws UsageError for an option without a value or one given twice.

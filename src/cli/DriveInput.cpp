@@ -11,11 +11,11 @@ namespace zelj::cli {
 std::optional<ClientFileContents> ReadDrive(const std::filesystem::path& drive, std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(drive, ec)) {
-        err << "zelj-cli: the drive folder " << drive.string() << " does not exist\n";
+        err << "zelj-cli: the drive folder " << QuotedPath(drive) << " does not exist\n";
         return std::nullopt;
     }
     if (!FindIgnoringCase(drive, kClientFileName)) {
-        err << "zelj-cli: no client data file " << kClientFileName << " in " << drive.string()
+        err << "zelj-cli: no client data file " << kClientFileName << " in " << QuotedPath(drive)
             << "\n";
         return std::nullopt;
     }
@@ -25,11 +25,21 @@ std::optional<ClientFileContents> ReadDrive(const std::filesystem::path& drive, 
         return std::nullopt;
     }
     if (contents.value().HoldsMoreThanTable()) {
-        err << "zelj-cli: " << contents.value().path.string() << " holds "
+        err << "zelj-cli: " << QuotedPath(contents.value().path) << " holds "
             << contents.value().recordsOnDisk << " clients; only the first " << kMaxClients
             << " are used\n";
     }
     return std::move(contents).value();
+}
+
+bool IsProgramFolder(const std::filesystem::path& home, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(home, ec)) {
+        return true;
+    }
+    err << "zelj-cli: the program folder " << QuotedPath(home)
+        << (std::filesystem::exists(home, ec) ? " is not a folder\n" : " does not exist\n");
+    return false;
 }
 
 int ClientNumber(const Arguments& args) {
@@ -47,7 +57,7 @@ bool IsClientOf(int client, const ClientFileContents& contents, std::ostream& er
     if (client >= 1 && static_cast<std::size_t>(client) <= count) {
         return true;
     }
-    err << "zelj-cli: there is no client " << client << " in " << contents.path.string();
+    err << "zelj-cli: there is no client " << client << " in " << QuotedPath(contents.path);
     if (count == 0) {
         err << "; it holds no clients\n";
     } else {

@@ -14,6 +14,9 @@ namespace zelj::cli {
 // file is missing or unreadable.
 std::optional<ClientFileContents> ReadDrive(const std::filesystem::path& drive, std::ostream& err);
 
+// True when `home` is a folder; otherwise false after one line on `err` saying why.
+bool IsProgramFolder(const std::filesystem::path& home, std::ostream& err);
+
 // The number given with --client; a UsageError when it is not a whole number.
 int ClientNumber(const Arguments& args);
 

@@ -1,42 +1,23 @@
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "OutputFile.h"
 #include "ProgramHome.h"
-#include "platform/FileAccess.h"
 #include "scoring/ScoreExport.h"
 #include "store/ClientFile.h"
 
 namespace zelj::cli {
-namespace {
-
-// Where the export goes: standard output without --out, otherwise the file, replaced
-// only once the whole export is written. False after one line on `err` when it cannot be.
-bool WriteExport(const std::optional<std::string>& outPath, const std::string& csv,
-                 std::ostream& out, std::ostream& err) {
-    if (!outPath) {
-        out << csv;
-        return out.good();
-    }
-    if (const Status written = ReplaceFile(*outPath, csv); !written) {
-        err << "zelj-cli: no export written: " << written.error().message << "\n";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 // Scores every client of a data drive with the data files of a program folder and
-// writes their scores as CSV, one row per client.
+// writes their scores as CSV, one row per client: on standard output, or by the rules of
+// every command's --out.
 int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "out"});
     const std::filesystem::path home = ProgramHome(args, err);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(home, ec)) {
-        err << "zelj-cli: the program folder " << home.string() << " does not exist\n";
+    const auto outOption = OutOption(args);
+    if (!IsProgramFolder(home, err)) {
         return 1;
     }
     const std::filesystem::path drive = args.Required("drive");
@@ -46,7 +27,18 @@ int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     ClientData data;
     FillTable(data, *contents, drive);
-    return WriteExport(args.Optional("out"), ScoresCsv(home, data), out, err) ? 0 : 1;
+    const std::string csv = ScoresCsv(home, data);
+    if (!outOption) {
+        out << csv;
+        return out.good() ? 0 : 1;
+    }
+    const auto written =
+        WriteOutputFile(*outOption, csv, ProgramDataFiles(home, contents->path.parent_path()), out);
+    if (!written) {
+        err << "zelj-cli: no export written: " << written.error().message << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace zelj::cli

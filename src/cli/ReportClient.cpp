@@ -1,10 +1,11 @@
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "Commands.h"
 #include "DriveInput.h"
+#include "OutputFile.h"
 #include "ProgramHome.h"
+#include "platform/FileAccess.h"
 #include "report/WriteReport.h"
 #include "scoring/ScoreAndReport.h"
 #include "store/ClientFile.h"
@@ -17,9 +18,8 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client", "out"});
     const std::filesystem::path home = ProgramHome(args, err);
     const int client = ClientNumber(args);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(home, ec)) {
-        err << "zelj-cli: the program folder " << home.string() << " does not exist\n";
+    const auto outOption = OutOption(args);
+    if (!IsProgramFolder(home, err)) {
         return 1;
     }
     const std::filesystem::path drive = args.Required("drive");
@@ -30,15 +30,35 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     ClientData data;
     FillTable(data, *contents, drive);
     data.CurrentClient = client;
-    const auto optionalOut = args.Optional("out");
-    const std::filesystem::path reportPath =
-        optionalOut ? std::filesystem::path(*optionalOut) : ReportFilePath(home);
-    const Status written = ScoreAndReport(home, data, ReportWriterFor(home, reportPath));
-    if (!written) {
-        err << "zelj-cli: no report written: " << written.error().message << "\n";
+    ReportWriter writer = ReportWriterFor(home, ReportFilePath(home));
+    OutputWritten written = OutputWritten::File;
+    if (outOption) {
+        writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Status {
+            const auto report = ComposeReport(run, tables, home);
+            if (!report) {
+                return report.error();
+            }
+            const auto output =
+                WriteOutputFile(*outOption, report.value(),
+                                ProgramDataFiles(home, contents->path.parent_path()), out);
+            if (!output) {
+                return output.error();
+            }
+            written = output.value();
+            return Success();
+        };
+    }
+    const Status reported = ScoreAndReport(home, data, writer);
+    if (!reported) {
+        err << "zelj-cli: no report written: " << reported.error().message << "\n";
         return 1;
     }
-    out << reportPath.string() << "\n";
+    // The file written is named, unless the report went to a stream that the name would
+    // be appended to.
+    if (written == OutputWritten::File) {
+        out << (outOption ? std::filesystem::path(*outOption) : ReportFilePath(home)).string()
+            << "\n";
+    }
     return 0;
 }
 

@@ -32,6 +32,9 @@ int Score(const Arguments& args, std::ostream& out, std::ostream& err) {
     args.AllowOnly({"home", "drive", "client"});
     const std::filesystem::path home = ProgramHome(args, err);
     const int client = ClientNumber(args);
+    if (!IsProgramFolder(home, err)) {
+        return 1;
+    }
     const auto contents = ReadDrive(args.Required("drive"), err);
     if (!contents || !IsClientOf(client, *contents, err)) {
         return 1;

@@ -52,7 +52,10 @@ const std::vector<Option>& TheOptions() {
          "when installed, made on first use from the installed data files"},
         {"--drive DIR", "the data drive: the folder holding the client file DATA401.ZEL"},
         {"--client N", "the client's number, as list shows it"},
-        {"--out FILE", "writes the report to FILE instead of report.prn"},
+        {"--out FILE",
+         "writes the report (or the export) to FILE instead of report.prn (standard output);\n"
+         "- is standard output, a device or FIFO is written in place, a symlink is followed,\n"
+         "and the client file, the data files and zelj.ini are refused; --out=FILE works too"},
         {"--help", "prints this help"},
         {"--version", "prints the version"},
     };

@@ -13,19 +13,39 @@ namespace zelj {
 // Small file operations on which the stores are built. Every call opens and closes
 // its file; no handle outlives a call. Errors come back sorted by FileErrorKind.
 
-// Sorts a system error number into the kinds the screens react to.
+// The path in double quotes, control characters shown as escapes (\n, \r, \x1b), so
+// that a file name can never break a one-line message in two or hide a part of it.
+std::string QuotedPath(const std::filesystem::path& path);
+
+// Sorts a system error number into the kinds the screens react to. The message names
+// the path quoted.
 FileError ErrorFromErrno(int errorNumber, const std::filesystem::path& path);
 
 // The entry of `folder` named `name` regardless of letter case, as data disks written
 // on other systems may spell file names differently. Nullopt when there is none; an
-// exact match wins over other spellings.
+// exact match wins over other spellings, and a regular file over anything else.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
                                                       std::string_view name);
 
-// The whole content of a file.
-Outcome<std::string> ReadWholeFile(const std::filesystem::path& path);
+// What a file read without a limit of its own may hold: far more than any file of this
+// program, little enough that a wrong file cannot exhaust the memory.
+inline constexpr std::uint64_t kDefaultReadLimit = 16u << 20;
 
-// Creates an empty file if none exists; an existing file is left untouched.
+// The whole content of a regular file of at most `maxBytes` bytes. A FIFO, device or
+// folder is refused without waiting on it, and so is a larger file, before it is read.
+Outcome<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                   std::uint64_t maxBytes = kDefaultReadLimit);
+
+// The first bytes of a regular file and its whole size, for formats of which only a
+// known part is used however long the file is.
+struct FileStart {
+    std::string bytes;  // at most the bytes asked for
+    std::uint64_t size = 0;
+};
+Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_t maxBytes);
+
+// Creates an empty file if none exists; an existing file is left untouched, but must be
+// a regular file that can be written (a protected one fails as WriteProtected).
 Status CreateIfMissing(const std::filesystem::path& path);
 
 // Writes `bytes` at `offset` of an existing file and flushes them to the device before
@@ -40,9 +60,15 @@ enum class Durability {
     Unflushed,  // for files made afresh before every use, where a flush costs more than a loss
 };
 
-// Replaces the file's content as one step: a temporary file beside it is written and
-// renamed over it, so a reader or a crash finds either the old or the new content.
+// Replaces the file's content as one step: a temporary file of this call alone is
+// written beside it and renamed over it, so a reader or a crash finds either the old or
+// the new content, and concurrent replacements never mix. The temporary is unnamed
+// until it is complete where the file system allows, so a killed run leaves nothing
+// behind. A symlink is followed and its target replaced; anything but a regular file
+// is refused. The replaced file keeps its mode and, where the system allows, its owner;
+// a new file gets `newFileMode` (less the umask). With Durability::Flushed the content
+// and then the folder entry are flushed before the call returns.
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
-                   Durability durability = Durability::Flushed);
+                   Durability durability = Durability::Flushed, unsigned newFileMode = 0644);
 
 }  // namespace zelj

@@ -3,8 +3,14 @@
 #include "AsciiText.h"
 #include "FileAccess.h"
 
+#include <cstdint>
+
 namespace zelj {
 namespace {
+
+// A settings file holds a few dozen short lines; the limit keeps a wrong file from
+// filling the memory.
+constexpr std::uint64_t kProfileFileLimit = 64u << 10;
 
 // The name of a "[section]" line, or nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -33,7 +39,10 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::pair{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+    // A stray CR (a line ended CR CR LF) is no part of a key or value: a rewrite that
+    // ends lines evenly would drop it.
+    return std::pair{Trimmed(line.substr(0, equals), " \t\r"),
+                     Trimmed(line.substr(equals + 1), " \t\r")};
 }
 
 }  // namespace
@@ -43,11 +52,11 @@ Outcome<ProfileFile> ProfileFile::Load(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, ec) && !ec) {
         return ProfileFile::Parse("");
     }
-    auto content = ReadWholeFile(path);
+    auto content = ReadWholeFile(path, kProfileFileLimit);
     if (!content) {
         return content.error();
     }
-    return ProfileFile::Parse(content.value());
+    return ProfileFile::Parse(WithoutByteOrderMark(content.value()));
 }
 
 ProfileFile ProfileFile::Parse(std::string_view text) {
@@ -156,7 +165,8 @@ Status WriteProfileString(const std::filesystem::path& path, std::string_view se
     }
     ProfileFile updated = std::move(file).value();
     updated.Set(section, key, value);
-    return ReplaceFile(path, updated.Text());
+    // The file keeps the hash of the Secret Code: a new one is for its owner's eyes only.
+    return ReplaceFile(path, updated.Text(), Durability::Flushed, 0600);
 }
 
 }  // namespace zelj

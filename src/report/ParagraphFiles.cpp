@@ -1,12 +1,23 @@
 #include "ParagraphFiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "ReportFailure.h"
+#include "platform/AsciiText.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
+
+namespace {
+
+// A paragraph file holds six sections of lines of at most 70 characters: a few
+// kilobytes. The limit only keeps a wrong file from filling the memory.
+constexpr std::uint64_t kParagraphFileLimit = 256u << 10;
+constexpr std::size_t kLongestLine = 70;
+
+}  // namespace
 
 ParagraphFiles::ParagraphFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -37,11 +48,12 @@ const std::vector<std::string>& ParagraphFiles::Lines(std::string_view fileName)
             FileError{FileErrorKind::NotFound, "the paragraph file " + std::string(fileName) +
                                                    " is missing from " + folder_.string()});
     }
-    auto bytes = ReadWholeFile(*path);
+    auto bytes = ReadWholeFile(*path, kParagraphFileLimit);
     if (!bytes) {
         throw ReportFailure(bytes.error());
     }
-    return files_.emplace(std::string(fileName), SplitLines(bytes.value())).first->second;
+    return files_.emplace(std::string(fileName), SplitLines(WithoutByteOrderMark(bytes.value())))
+        .first->second;
 }
 
 std::vector<std::string_view> ParagraphFiles::Section(std::string_view fileName,
@@ -55,6 +67,14 @@ std::vector<std::string_view> ParagraphFiles::Section(std::string_view fileName,
     }
     std::vector<std::string_view> section;
     for (++line; line != lines.end() && *line != "END"; ++line) {
+        if (line->size() > kLongestLine) {
+            // The report indents paragraph lines by 7: a longer line runs off the paper.
+            throw ReportFailure(FileError{
+                FileErrorKind::Other, "the paragraph file " + std::string(fileName) + " line " +
+                                          std::to_string(line - lines.begin() + 1) + " holds " +
+                                          std::to_string(line->size()) + " characters; at most " +
+                                          std::to_string(kLongestLine) + " fit a report line"});
+        }
         section.emplace_back(*line);
     }
     if (line == lines.end()) {

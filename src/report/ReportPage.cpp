@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ReportTexts.h"
+#include "platform/AsciiText.h"
 
 namespace zelj {
 
@@ -34,7 +35,9 @@ void ReportPage::Column(int column) {
 }
 
 void ReportPage::Text(std::string_view text) {
-    bytes_.append(text);
+    // Texts come from the client file and the data files: a control character among them
+    // (a CR, LF or form feed) would break the line or the page it stands in.
+    bytes_.append(ControlsShown(text));
     lineLength_ += text.size();
 }
 
@@ -66,7 +69,7 @@ void ReportPage::PageHeader() {
         EndLine();
     }
     ++pageNo_;
-    Text("\f");
+    bytes_.append("\f");
     EndLine();
     Indent(7);
     Text("NAME: ");

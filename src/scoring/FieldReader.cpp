@@ -30,8 +30,16 @@ std::string QuoteFound(std::string_view text) {
     return "\"" + Cp1252ToUtf8(shown) + "\"";
 }
 
-FieldReader::FieldReader(std::string_view fileName, std::string_view bytes)
-    : fileName_(fileName), bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {}
+FieldReader::FieldReader(std::string_view fileName, std::string_view bytes) : fileName_(fileName) {
+    bytes = WithoutByteOrderMark(bytes);
+    bytes_ = bytes.substr(0, bytes.find(kCtrlZ));
+    // What follows the mark is ignored, as old editors ended files so; but a mark with
+    // data after it more likely shows a damaged or binary file, which is then said.
+    const std::string_view rest = bytes.substr(bytes_.size());
+    for (const char c : rest) {
+        afterEndMark_ += (c == kCtrlZ || c == ' ' || c == '\t' || c == '\r' || c == '\n') ? 0 : 1;
+    }
+}
 
 bool FieldReader::AtLineEnd() const {
     return AtEnd() || bytes_[pos_] == '\n' || bytes_[pos_] == '\r';
@@ -139,6 +147,11 @@ void FieldReader::FailRead(Problem problem, const std::string& expected,
                            std::string_view found) const {
     switch (problem) {
         case Problem::EndOfFile:
+            if (afterEndMark_ > 0) {
+                Fail(expected, "an end-of-file mark (byte 0x1A) with " +
+                                   std::to_string(afterEndMark_) +
+                                   " bytes of data after it; the file may be damaged");
+            }
             Fail(expected, "the end of the file");
         case Problem::ValueLeftOnLine:
             Fail("the end of the line before " + expected, QuoteFound(RestOfLine()));

@@ -26,7 +26,8 @@ std::string QuoteFound(std::string_view text);
 // Reads the field syntax of the scoring data files: values separated by commas or line
 // ends, blanks around a value dropped, a value in double quotes taken without them, and
 // header lines that are read whole and discarded. Lines may end in CR LF, LF or CR; a
-// Ctrl-Z byte ends the file, as old editors wrote one. Throws DataFileError.
+// Ctrl-Z byte ends the file, as old editors wrote one; a UTF-8 byte-order mark at the
+// start is skipped. Throws DataFileError.
 class FieldReader {
  public:
     FieldReader(std::string_view fileName, std::string_view bytes);
@@ -105,6 +106,7 @@ class FieldReader {
     int line_ = 1;
     int valueLine_ = 1;
     bool atLineStart_ = true;
+    std::size_t afterEndMark_ = 0;  // bytes of data after a Ctrl-Z that ended the file
 };
 
 }  // namespace zelj

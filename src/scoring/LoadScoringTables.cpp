@@ -1,6 +1,9 @@
 #include "LoadScoringTables.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "FieldReader.h"
@@ -12,7 +15,21 @@ namespace {
 
 constexpr int kMinInt16 = -32768;
 constexpr int kMaxInt16 = 32767;
-constexpr int kMaxPercentile = 99;
+// The report prints and charts a percentile of 100 and its risk levels run to 100.
+constexpr int kMaxPercentile = 100;
+// Far above any scoring or report text file, small enough to refuse a wrong file.
+constexpr std::uint64_t kDataFileLimit = 1u << 20;
+// Longest texts the report's layout holds: a scale name between column 7 and the chart's
+// percentile at column 29; the two columns of significant items and of the multiple
+// choice answers, from column 8 to the right column at 44 and from there to column 80.
+constexpr std::size_t kLongestScaleName = 22;
+constexpr std::size_t kLongestLeftColumnText = 36;
+constexpr std::size_t kLongestRightColumnText = 37;
+// Risk level names are paragraph file section labels, lines of at most 70 characters.
+constexpr std::size_t kLongestRiskLevelName = 70;
+// Scales whose significant items the report prints in its left column.
+constexpr int kLeftColumnScales[] = {3, 5, 8, 10, 12};
+constexpr int kChoicesInLeftColumn = 14 * 4;
 constexpr std::string_view kEndOfList = "<END>";
 constexpr int kK6Numbers = 91;
 constexpr int kFloorsPerScale = kMaxAdmissions + 1;
@@ -28,6 +45,23 @@ auto Words(std::string_view text) {
     return [text] { return std::string(text); };
 }
 
+// A text that the report prints where `longest` characters fit.
+template <typename Expected>
+std::string TextOfAtMost(FieldReader& in, std::size_t longest, const Expected& expected) {
+    std::string text = in.Text(expected);
+    if (text.size() > longest) {
+        in.Fail(expected() + " of at most " + std::to_string(longest) +
+                    " characters, as the report prints it",
+                QuoteFound(text) + " (" + std::to_string(text.size()) + " characters)");
+    }
+    return text;
+}
+
+bool InLeftColumn(int scale) {
+    return std::find(std::begin(kLeftColumnScales), std::end(kLeftColumnScales), scale) !=
+           std::end(kLeftColumnScales);
+}
+
 void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& items) {
     in.SkipHeaderLine([&] { return "the significant items header of " + Scale(s); });
     for (;;) {
@@ -37,7 +71,9 @@ void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& 
             in.Text([&] { return "an item number or <END> for " + Scale(s); });
         const int line = in.Line();
         const std::string code = in.Text([&] { return "an answer code for " + Scale(s); });
-        std::string text = in.Text([&] { return "a significant item text for " + Scale(s); });
+        std::string text =
+            TextOfAtMost(in, InLeftColumn(s) ? kLongestLeftColumnText : kLongestRightColumnText,
+                         [&] { return "a significant item text for " + Scale(s); });
         if (first == kEndOfList) {
             return;
         }
@@ -61,11 +97,13 @@ void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& 
 
 void ReadReportText(FieldReader& in, ScoringTables& t) {
     for (int s = 1; s <= kScaleCount; ++s) {
-        t.ScaleNames[s] = in.Text([&] { return "the scale name of " + Scale(s); });
+        t.ScaleNames[s] =
+            TextOfAtMost(in, kLongestScaleName, [&] { return "the scale name of " + Scale(s); });
     }
     for (int level = 1; level <= 4; ++level) {
-        t.RiskLevelNames[level] =
-            in.Text([&] { return "the name of risk level " + std::to_string(level); });
+        t.RiskLevelNames[level] = TextOfAtMost(in, kLongestRiskLevelName, [&] {
+            return "the name of risk level " + std::to_string(level);
+        });
     }
     for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
         if (s != static_cast<int>(ScaleId::IN)) {
@@ -73,7 +111,9 @@ void ReadReportText(FieldReader& in, ScoringTables& t) {
         }
     }
     for (int i = 1; i <= kChoiceTextCount; ++i) {
-        t.ChoiceTexts[i] = in.Text([&] {
+        const std::size_t longest =
+            i <= kChoicesInLeftColumn ? kLongestLeftColumnText : kLongestRightColumnText;
+        t.ChoiceTexts[i] = TextOfAtMost(in, longest, [&] {
             return "the text of choice " + std::to_string((i - 1) % 4 + 1) + " of item " +
                    std::to_string(kSection1End + (i - 1) / 4 + 1);
         });
@@ -82,7 +122,10 @@ void ReadReportText(FieldReader& in, ScoringTables& t) {
 
 // --- scoring key file ---
 
-void ReadAnswerKeys(FieldReader& in, ScoringTables& t) {
+// The line of each key string, kept until the item lists it must match are read.
+using KeyLines = PerScale<std::array<int, 5>>;
+
+void ReadAnswerKeys(FieldReader& in, ScoringTables& t, KeyLines& lines) {
     for (int s = 1; s <= kScaleCount; ++s) {
         in.SkipHeaderLine([&] { return "the answer key header of " + Scale(s); });
         for (int code = 0; code <= 4; ++code) {
@@ -93,6 +136,7 @@ void ReadAnswerKeys(FieldReader& in, ScoringTables& t) {
             if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 in.Fail(what() + " (digits only)", QuoteFound(key));
             }
+            lines[s][static_cast<std::size_t>(code)] = in.Line();
             t.AnswerKey[s][code] = std::move(key);
         }
     }
@@ -194,10 +238,30 @@ void ReadCourtRules(FieldReader& in, ScoringTables& t) {
     }
 }
 
+// Each key string holds one digit per item of its scale's list: a string of another
+// length would give items the points of their neighbours.
+void CheckKeyLengths(const FieldReader& in, const ScoringTables& t, const KeyLines& lines) {
+    for (int s = 1; s <= kScaleCount; ++s) {
+        const std::size_t items = t.ItemList[s].size();
+        for (int code = 0; code <= 4; ++code) {
+            const std::string& key = t.AnswerKey[s][code];
+            if (key.size() != items) {
+                in.FailAt(lines[s][static_cast<std::size_t>(code)],
+                          "the " + Scale(s) + " key string of answer " + std::to_string(code) +
+                              " with one digit for each of the " + std::to_string(items) +
+                              " items of its item list",
+                          QuoteFound(key) + " (" + std::to_string(key.size()) + " digits)");
+            }
+        }
+    }
+}
+
 void ReadScoringKey(FieldReader& in, ScoringTables& t) {
-    ReadAnswerKeys(in, t);
+    KeyLines keyLines{};
+    ReadAnswerKeys(in, t, keyLines);
     ReadNorms(in, t);
     ReadItemLists(in, t.ItemList, kMaxItemsPerScale, "the item list");
+    CheckKeyLengths(in, t, keyLines);
     ReadItemLists(in, t.PatternItems, kMaxPatternItems, "the pattern items");
     ReadTruthAdjust(in, t);
     ReadUnusedNumbers(in);
@@ -210,10 +274,10 @@ Outcome<std::string> ReadDataFile(const std::filesystem::path& folder, std::stri
     const auto path = FindIgnoringCase(folder, name);
     if (!path) {
         return FileError{FileErrorKind::NotFound, std::string(name) + " is missing from " +
-                                                      folder.string() +
+                                                      QuotedPath(folder) +
                                                       "; scoring cannot run without it"};
     }
-    auto bytes = ReadWholeFile(*path);
+    auto bytes = ReadWholeFile(*path, kDataFileLimit);
     if (!bytes) {
         return FileError{bytes.error().kind,
                          std::string(name) + " cannot be read: " + bytes.error().message};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -30,12 +31,14 @@ Outcome<ClientFileContents> ReadClientFileAt(const std::filesystem::path& path) 
         return identity.error();
     }
     contents.identity = identity.value();
-    auto bytes = ReadWholeFile(contents.path);
-    if (!bytes) {
-        return bytes.error();
+    // Only the records the table holds are read; the rest are counted from the size.
+    auto start = ReadFileStart(contents.path, std::uint64_t{kMaxClients} * kRecordLength);
+    if (!start) {
+        return start.error();
     }
-    const std::string& all = bytes.value();
-    contents.recordsOnDisk = static_cast<int>((all.size() + kRecordLength / 2) / kRecordLength);
+    const std::string& all = start.value().bytes;
+    const std::uint64_t records = (start.value().size + kRecordLength / 2) / kRecordLength;
+    contents.recordsOnDisk = static_cast<int>(std::min<std::uint64_t>(records, INT_MAX));
     const int kept = std::min(contents.recordsOnDisk, kMaxClients);
     contents.records.reserve(static_cast<std::size_t>(kept));
     for (int i = 0; i < kept; ++i) {

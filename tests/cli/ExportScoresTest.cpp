@@ -84,7 +84,9 @@ TEST_F(ExportCommand, ClientsThatCannotBeScoredAreRowsWithTheError) {
     const auto rows = Rows(out.str());
     ASSERT_EQ(rows.size(), 9u);
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_THAT(rows[i], HasSubstr(",,,,,,,,,,,,,,,,,,,,,,,,,,ZELjB.TXT")) << rows[i];
+        // No scores, and the error as one field: quoted, as it quotes the folder's name.
+        EXPECT_THAT(rows[i], HasSubstr(",,,,,,,,,,,,,,,,,,,,,,,,,,\"ZELjB.TXT is missing"))
+            << rows[i];
     }
 }
 

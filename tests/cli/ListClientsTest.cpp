@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <sstream>
 
 #include "Commands.h"
@@ -82,6 +85,42 @@ TEST(Arguments, RejectsMalformedCommandLines) {
     EXPECT_THROW(Arguments({"list", "--drive", "a", "--drive", "b"}), UsageError);
     EXPECT_THROW(List({"list"}), UsageError);
     EXPECT_THROW(List({"list", "--drive", "a", "--color", "red"}), UsageError);
+    EXPECT_THROW(Arguments({"list", "--=x"}), UsageError);
+    EXPECT_THROW(Arguments({"list", "--drive=a", "--drive", "b"}), UsageError);
+}
+
+TEST(Arguments, TakeAValueAsTheNextWordOrAfterAnEqualsSign) {
+    const Arguments args({"report", "--client=1", "--drive", "/media/x", "--out=", "--home=a=b"});
+    EXPECT_EQ(args.Optional("client"), "1");
+    EXPECT_EQ(args.Optional("drive"), "/media/x");
+    EXPECT_EQ(args.Optional("out"), "");
+    EXPECT_EQ(args.Optional("home"), "a=b");
+}
+
+TEST(ListClients, ShowsControlCharactersOfANameAsQuestionMarks) {
+    TempFolder drive;
+    WriteBytes(drive / "DATA401.ZEL",
+               RecordNamed("EVIL\r\n2-FORGED\f\x1b[2J") + RecordNamed("PLAIN"));
+    const CliRun run = List({"list", "--drive", drive.path().string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1-EVIL??2-FORGED??[2J" + std::string(6, ' ') + "\n2-PLAIN" +
+                           std::string(20, ' ') + "\n");
+}
+
+TEST(ListClients, AFifoInPlaceOfTheClientFileIsAnErrorNotAHang) {
+    TempFolder drive;
+    ASSERT_EQ(::mkfifo((drive / "DATA401.ZEL").c_str(), 0600), 0);
+    const CliRun run = List({"list", "--drive", drive.path().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+}
+
+TEST(ListClients, QuotesAPathSoThatItCannotForgeASecondLine) {
+    TempFolder drive;
+    const CliRun run = List({"list", "--drive", (drive / "x\nzelj-cli: ok").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("x\\nzelj-cli: ok\""), std::string::npos) << run.err;
 }
 
 }  // namespace

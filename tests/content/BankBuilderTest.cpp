@@ -1,5 +1,7 @@
 // The bank builder must refuse item files that would give the presentation a wrong or
 // incomplete bank, and must leave no bank behind when it does.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,6 +60,15 @@ TEST(BankBuilder, BuildsTheShippedItemFilesAndRefusesFaultyOnes) {
          Replaced(good, "I have never told a lie.", "I have never told a lie \u2713.")},
         {"an answer without text", Replaced(good, "True ~ TRUE", " ~ TRUE")},
     };
+    // A byte-order mark that an editor put at the start is no fault.
+    WriteBytes(folder / "items.txt", "\xEF\xBB\xBF" + good);
+    EXPECT_EQ(RunBuilder(folder / "marked.db", folder / "items.txt"), 0);
+    // Nor is a FIFO in place of the file a wait without end.
+    std::filesystem::remove(folder / "items.txt");
+    ASSERT_EQ(::mkfifo((folder / "items.txt").c_str(), 0600), 0);
+    EXPECT_NE(RunBuilder(folder / "ZELj.db", folder / "items.txt"), 0);
+    std::filesystem::remove(folder / "items.txt");
+
     for (const auto& [fault, items] : faulty) {
         std::filesystem::remove(folder / "ZELj.db");
         WriteBytes(folder / "items.txt", items);

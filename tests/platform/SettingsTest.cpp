@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/AppSettings.h"
@@ -48,6 +50,38 @@ TEST(ProfileFile, SettingAKeyKeepsEveryOtherLineAsItWas) {
         file.Set(c.section, c.key, "False");
         EXPECT_EQ(file.Text(), c.after) << c.name;
     }
+}
+
+TEST(ProfileFile, ANewSettingsFileIsPrivateAndAnOldOneKeepsItsMode) {
+    TempFolder home;
+    ASSERT_TRUE(WriteProfileString(home / "zelj.ini", "Security", "SecretCode", "hash"));
+    EXPECT_EQ(std::filesystem::status(home / "zelj.ini").permissions(),
+              std::filesystem::perms(0600));
+    std::filesystem::permissions(home / "zelj.ini", std::filesystem::perms(0640));
+    ASSERT_TRUE(WriteProfileString(home / "zelj.ini", "Settings", "NumLock", "False"));
+    EXPECT_EQ(std::filesystem::status(home / "zelj.ini").permissions(),
+              std::filesystem::perms(0640));
+}
+
+TEST(ProfileFile, SkipsAByteOrderMarkAndRefusesWhatIsNoSettingsFile) {
+    TempFolder home;
+    WriteBytes(home / "zelj.ini", "\xEF\xBB\xBF[Path]\r\nFilePath=/media/usb\r\n");
+    EXPECT_EQ(ReadProfileString(home / "zelj.ini", "Path", "FilePath"), "/media/usb");
+    // A line ended CR CR LF (a file edited on two systems) keeps no CR in its value.
+    EXPECT_EQ(ProfileFile::Parse("[Settings]\r\nNumLock=True\r\r\n").Read("Settings", "NumLock"),
+              "True");
+
+    std::filesystem::remove(home / "zelj.ini");
+    ASSERT_EQ(::mkfifo((home / "zelj.ini").c_str(), 0600), 0);
+    const auto fifo = ProfileFile::Load(home / "zelj.ini");  // no wait for a writer
+    ASSERT_FALSE(fifo);
+    EXPECT_NE(fifo.error().message.find("not a regular file"), std::string::npos);
+
+    std::filesystem::remove(home / "zelj.ini");
+    WriteBytes(home / "zelj.ini", std::string(100000, ';'));
+    const auto large = ProfileFile::Load(home / "zelj.ini");
+    ASSERT_FALSE(large);
+    EXPECT_NE(large.error().message.find("zelj.ini\": too large"), std::string::npos);
 }
 
 TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {

@@ -1,5 +1,7 @@
 // Writing the report file: it is replaced only by a whole report, and a run that cannot
 // finish says which file or section stopped it.
+#include <algorithm>
+
 #include "ReportFixtures.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
@@ -82,6 +84,44 @@ TEST_F(WriteReportTest, ParagraphFilesArePrintedAsWrittenFromTheirSection) {
     ASSERT_TRUE(composed.ok());
     EXPECT_THAT(composed.value(),
                 HasSubstr("SCALE SCORE:20\r\n       First line.\r\n       \r\n       Third line."));
+}
+
+TEST_F(WriteReportTest, ParagraphFilesMaySpendAByteOrderMarkButNotALineTooLong) {
+    WriteBytes(folder / "ZELVA.TXT", "\xEF\xBB\xBFLOW\r\nFirst line.\r\nEND\r\n");
+    const auto marked = ComposeReport(run, tables, folder.path());
+    ASSERT_TRUE(marked.ok()) << marked.error().message;
+    EXPECT_THAT(marked.value(), HasSubstr("SCALE SCORE:20\r\n       First line.\r\n"));
+
+    WriteBytes(folder / "ZELVA.TXT",
+               "LOW\r\n" + std::string(70, 'x') + "\r\n" + std::string(71, 'y') + "\r\nEND\r\n");
+    const auto wide = ComposeReport(run, tables, folder.path());
+    ASSERT_FALSE(wide.ok());
+    EXPECT_THAT(wide.error().message,
+                HasSubstr("ZELVA.TXT line 3 holds 71 characters; at most 70 fit a report line"));
+}
+
+// Texts from the client file and the data files are printed with each control character
+// shown as "?": none can break a line or a page, and the report keeps its page count.
+TEST_F(WriteReportTest, ControlCharactersFromFilesAreShownAsQuestionMarks) {
+    WriteBytes(folder / "ZELVA.TXT", "LOW\r\nFirst line..\r\nEND\r\n");
+    const auto clean = ComposeReport(run, tables, folder.path());
+    ASSERT_TRUE(clean.ok());
+    run.ClientFacts[ClientFact::ClientName] = "EVIL\r\n\f\fNAME";
+    const char name[] = "Test\x00Item\x1b";
+    tables.ScaleNames[1] = std::string(name, sizeof name - 1);
+    const char paragraphs[] = "LOW\r\nFirst\f line\x00.\r\nEND\r\n";
+    WriteBytes(folder / "ZELVA.TXT", std::string(paragraphs, sizeof paragraphs - 1));
+    const auto composed = ComposeReport(run, tables, folder.path());
+    ASSERT_TRUE(composed.ok()) << composed.error().message;
+    const std::string& report = composed.value();
+    EXPECT_THAT(report, HasSubstr("EVIL????NAME"));
+    EXPECT_THAT(report, HasSubstr("First? line?."));
+    EXPECT_THAT(report, HasSubstr("Test?Item?"));
+    EXPECT_EQ(report.find('\0'), std::string::npos);
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\f'),
+              std::count(clean.value().begin(), clean.value().end(), '\f'));
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'),
+              std::count(clean.value().begin(), clean.value().end(), '\n'));
 }
 
 TEST_F(WriteReportTest, AFolderThatCannotBeWrittenLeavesTheOldReport) {

@@ -52,8 +52,7 @@ TEST(LoadScoringTables, ReadsEverySectionOfBothFiles) {
     EXPECT_EQ(t.RiskLevelNames[4], "MAXIMUM RISK");
 
     ASSERT_EQ(t.SignificantItemCount(3), 2);
-    EXPECT_EQ(t.SignificantItems[3][0],
-              (SignificantItem{31, 1, "SA item 31: answered True, with a comma"}));
+    EXPECT_EQ(t.SignificantItems[3][0], (SignificantItem{31, 1, "SA item 31: True, with a comma"}));
     // Windows-1252 text is kept as bytes: 0x96 is the en dash.
     EXPECT_EQ(t.SignificantItems[3][1],
               (SignificantItem{203, 4, "Section 2 item 203 \x96 fourth choice"}));
@@ -176,9 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "VI norm group 2 gender group 1\r\n101,",
                 "ZELjB.TXT line 125: expected a norm count 0-100 (VI, norm group 2, gender "
                 "group 1), found \"101\""},
-        BadFile{"norm percentile above 99", true, "3, 21, 41, 61", "3, 21, 100, 61",
-                "ZELjB.TXT line 30: expected a percentile 0-99 (raw score 2 of VA, norm group "
-                "1, gender group 1), found \"100\""},
+        BadFile{"norm percentile above 100", true, "3, 21, 41, 61", "3, 21, 101, 61",
+                "ZELjB.TXT line 30: expected a percentile 0-100 (raw score 2 of VA, norm group "
+                "1, gender group 1), found \"101\""},
+        BadFile{"key string shorter than its item list", true, "\"000\",\"123\"", "\"000\",\"12\"",
+                "ZELjB.TXT line 2: expected the VA key string of answer 1 with one digit for "
+                "each of the 3 items of its item list, found \"12\" (2 digits)"},
+        BadFile{"key string longer than its item list", true, "\"000\" , 000\r\n",
+                "\"000\" , 0000\r\n",
+                "ZELjB.TXT line 5: expected the SXVA key string of answer 4 with one digit for "
+                "each of the 3 items of its item list, found \"0000\" (4 digits)"},
+        BadFile{"end-of-file mark before the data ends", true, "K2 NORMS VA", "\x1AK2 NORMS VA",
+                "ZELjB.TXT line 28: expected the norms header of VA, found an end-of-file mark "
+                "(byte 0x1A) with 5191 bytes of data after it; the file may be damaged"},
         BadFile{"item count above 26", true, "\r\n3, 31, 32, 33\r\n", "\r\n27, 31, 32, 33\r\n",
                 "ZELjB.TXT line 200: expected a count 0-26 (the item list of SA), found \"27\""},
         BadFile{"pattern count above 25", true, "2, 81, 82", "26, 81, 82",
@@ -200,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"000\", 7\r\nK2 NORMS VA",
                 "ZELjB.TXT line 27: expected the end of the line before the norms header of VA, "
                 "found \"7\""},
-        BadFile{"percentile floor above 99", true, "\r\n0,0,0,0,0,0,0\r\n",
-                "\r\n0,0,0,100,0,0,0\r\n",
-                "ZELjB.TXT line 253: expected a percentile floor 0-99 (VA, 3 admissions), found "
-                "\"100\""},
+        BadFile{"percentile floor above 100", true, "\r\n0,0,0,0,0,0,0\r\n",
+                "\r\n0,0,0,101,0,0,0\r\n",
+                "ZELjB.TXT line 253: expected a percentile floor 0-100 (VA, 3 admissions), found "
+                "\"101\""},
         BadFile{"admission scale 14", true, "3,31,1", "14,31,1",
                 "ZELjB.TXT line 267: expected a scale 1-13 (admission item 1 of 142), found "
                 "\"14\""},
@@ -237,6 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"answer code not a number", false, "31, 1, \"SA", "31, T, \"SA",
                 "ZELRPT.TXT line 16: expected an answer code -32768 to 32767 for SA, found "
                 "\"T\""},
+        BadFile{"scale name too long for the chart", false, "Test Item Truthfulness",
+                "Test Item Truthfulness!",
+                "ZELRPT.TXT line 1: expected the scale name of VA of at most 22 characters, as "
+                "the report prints it, found \"Test Item Truthfulness!\" (23 characters)"},
+        BadFile{"significant item text too long for its column", false,
+                "31, 1, \"SA item 31:", "31, 1, \"SA item 31 with words enough to overflow:",
+                "ZELRPT.TXT line 16: expected a significant item text for SA of at most 36 "
+                "characters, as the report prints it, found \"SA item 31 with words enough to "
+                "overflow...\" (60 characters)"},
         BadFile{"quoted text followed by more", false, "\"LOW RISK\",", "\"LOW RISK\" x,",
                 "ZELRPT.TXT line 14: expected a comma or the end of the line after \"LOW "
                 "RISK\", found \"x\""}),
@@ -247,6 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(LoadScoringTables, SkipsAUtf8ByteOrderMarkAtTheStartOfEitherFile) {
+    const auto loaded =
+        ParseScoringTables("\xEF\xBB\xBF" + KeyFile(), "\xEF\xBB\xBF" + ReportFile());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(loaded.value().ScaleNames[1], "Test Item Truthfulness");
+    EXPECT_EQ(loaded.value().AnswerKey[1][0], "000");
+}
 
 TEST(LoadScoringTables, FileEndingEarlyIsAnError) {
     // Cut after the third band of VA's truth corrections.

@@ -89,6 +89,7 @@ TEST_F(ScoreCommand, RefusesWhatItCannotScoreWithOneLine) {
         {FixtureFolder(), drive_ / "absent", "1", "does not exist"},
         {FixtureFolder(), emptyHome.path(), "1", "no client data file DATA401.ZEL"},
         {emptyHome.path(), drive_.path(), "1", "ZELjB.TXT is missing"},
+        {FixtureFolder() / "ZELjB.TXT", drive_.path(), "1", "ZELjB.TXT\" is not a folder"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunScore(c.home, c.drive, c.client);

@@ -1,5 +1,7 @@
 #include "store/ParagraphVariant.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
@@ -20,6 +22,15 @@ TEST(NextParagraphVariant, HandsOutOneTwoThreeInTurn) {
         handedOut.push_back(variant.value());
     }
     EXPECT_EQ(handedOut, (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
+}
+
+TEST(NextParagraphVariant, AFifoInPlaceOfTheCounterIsAnErrorNotAHang) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "PSEQ").c_str(), 0600), 0);
+    const auto variant = NextParagraphVariant(folder.path());
+    ASSERT_FALSE(variant);
+    EXPECT_NE(variant.error().message.find("not a regular file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "PSEQ"));
 }
 
 TEST(NextParagraphVariant, ReadsTheStoredNumberAndWritesTheNextOne) {

@@ -137,6 +137,8 @@ class StartUpTest : public QObject {
         ShellFixture f;
         WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"ADAMS KIM"}));
         Remember(f, f.drive);
+        // A new settings file is private to its owner, and the run below is another user.
+        std::filesystem::permissions(f.program / "zelj.ini", std::filesystem::perms(0644));
         MakeReadOnly(f.drive);
         // Root writes through any protection, so the drive is tried as another user.
         const int status = RunUnprivileged([&] {
