@@ -3,6 +3,7 @@
 #include "AboutScreen.h"
 #include "MainMenu.h"
 #include "SupervisorOptions.h"
+#include "administration/AdministerOnscreenTest.h"
 
 namespace zelj {
 
@@ -11,6 +12,7 @@ ProgramScreens TheProgramScreens() {
     screens.supervisorOptions = RunSupervisorOptions;
     screens.about = ShowAbout;
     screens.splash = ShowSplash;
+    screens.resumeTest = ResumeInterruptedTest;
     return screens;
 }
 

@@ -1,0 +1,59 @@
+#include "OnscreenTestRun.h"
+
+#include <QApplication>
+
+#include "app/SecretCodePrompt.h"
+#include "platform/audio/SdlAudioDevice.h"
+
+namespace zelj {
+namespace {
+
+void TellTestCannotBeGiven(AppState& state, const std::string& why) {
+    state.Ui.Show({"Question Bank", BoxIcon::Critical, BoxButtons::OK,
+                   "The question bank cannot be read:\n" + why +
+                       "\n\nThe test cannot be given on the computer."});
+}
+
+}  // namespace
+
+bool ReopenQuestionBank(AppState& state) {
+    auto bank = QuestionBank::OpenInFolder(state.ProgramFolder);
+    if (!bank) {
+        TellTestCannotBeGiven(state, bank.error().message);
+        return false;
+    }
+    state.QuestionDbPath = bank.value().path();
+    state.QuestionDb.emplace(std::move(bank).value());
+    return true;
+}
+
+std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::string& language) {
+    auto cursor = state.QuestionDb->OpenLanguage(language);
+    if (!cursor) {
+        TellTestCannotBeGiven(state, cursor.error().message);
+        return std::nullopt;
+    }
+    return std::move(cursor).value();
+}
+
+void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,
+                     QuestionCursor cursor, std::optional<TestJournal> journal,
+                     const TestStart& start) {
+    {
+        SdlAudioDevice audio;
+        PresentQA presentation(state, std::move(cursor), language, audio, std::move(journal), start,
+                               &host);
+        presentation.setWindowState(Qt::WindowFullScreen);
+        presentation.exec();
+    }
+    QApplication::processEvents();
+    if (!state.ContinueFlow) {
+        return;
+    }
+    // The client may not get back into the program: only the code leaves this loop.
+    host.SetStatus(QObject::tr("Enter secret code to continue."));
+    while (!AskForSecretCode(state, &host)) {
+    }
+}
+
+}  // namespace zelj
