@@ -520,7 +520,7 @@ bool PresentQA::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    for (int row = 0; row < kAnswerRows; ++row) {
+    for (int row = 0; row < ChoiceCount(); ++row) {
         if (watched != Choice(row)) {
             continue;
         }
