@@ -24,7 +24,9 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-ClientRecord Client(const std::string& name) {
+}  // namespace
+
+ClientRecord NewClientRecord(const std::string& name) {
     ClientRecord record;
     record.Set(Field::ClientName, name);
     record.Set(Field::Age, "15");
@@ -39,8 +41,6 @@ ClientRecord Client(const std::string& name) {
     record.Set(Field::ParagraphVariant, "2");
     return record;
 }
-
-}  // namespace
 
 std::filesystem::path ShippedBank() {
     return std::filesystem::path(ZELJ_PROGRAM_FOLDER) / "ZELj.db";
@@ -92,8 +92,8 @@ AdministrationFixture::AdministrationFixture(const std::filesystem::path& bank)
     std::filesystem::create_directories(program);
     std::filesystem::create_directories(drive);
     std::filesystem::copy_file(bank, program / "ZELj.db");
-    WriteBytes(drive / "DATA401.ZEL", std::string(Client("ALVAREZ MARCUS").Raw()) +
-                                          std::string(Client("CHO DANIEL").Raw()));
+    WriteBytes(drive / "DATA401.ZEL", std::string(NewClientRecord("ALVAREZ MARCUS").Raw()) +
+                                          std::string(NewClientRecord("CHO DANIEL").Raw()));
     if (!LoadAll(state.Clients, drive)) {
         throw std::runtime_error("the fixture's client file does not load");
     }
@@ -103,7 +103,7 @@ AdministrationFixture::AdministrationFixture(const std::filesystem::path& bank)
         throw std::runtime_error(opened.error().message);
     }
     state.QuestionDb.emplace(std::move(opened).value());
-    newClient = Client("GARZA LUCIA");
+    newClient = NewClientRecord("GARZA LUCIA");
     state.Clients.CurrentClient = state.Clients.ClientCount + 1;
     state.Clients.Current() = newClient;
     state.ContinueFlow = true;

@@ -25,6 +25,19 @@ std::filesystem::path ShippedBank();
 // ANSWER4 before a filled ANSWER5. Tables as named, in that order.
 void WriteSmallBank(const std::filesystem::path& file, const std::vector<std::string>& tables);
 
+// A client's identification and court history as the intake screens leave them.
+ClientRecord NewClientRecord(const std::string& name);
+
+// The entry-method screen's stand-in: the host on which the onscreen test shows its
+// status texts.
+class TestHost : public MenuScreen {
+ public:
+    explicit TestHost(AppState& state) : MenuScreen(state, nullptr) {}
+
+ protected:
+    void CarryOut(int) override {}
+};
+
 // A program folder holding a question bank and a data drive holding two clients, with
 // a third client's identification and court history in slot 3 as the intake screens
 // leave it: CurrentClient 3, ClientCount 2, nothing of it on the disk yet.

@@ -24,6 +24,9 @@ bool SdlAudioDevice::Open() {
     if (device_ != 0) {
         return true;
     }
+    // Audio brings up SDL's event handling, which would otherwise take SIGINT and SIGTERM
+    // over and turn them into events nobody reads: the program could not be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
