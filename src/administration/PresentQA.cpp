@@ -78,6 +78,7 @@ PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string languag
     centred->addStretch(1);
     centred->addLayout(column, 6);
     centred->addStretch(1);
+    MsgPanel()->setFont(ClientFont(*MsgPanel(), 2));
     QWidget::setTabOrder(txtInstructions_, txtQuestion_);
     QWidget::setTabOrder(txtQuestion_, Choice(0));
     for (int row = 1; row < kAnswerRows; ++row) {
@@ -129,11 +130,13 @@ QWidget* PresentQA::BuildQuestionFrame() {
     txtQuestion_->installEventFilter(this);
     txtQuestion_->setFixedHeight(txtQuestion_->fontMetrics().lineSpacing() * 4 + 16);
     SetQuestionColours(false);
+    fraQuestions_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* questionLayout = new QVBoxLayout(fraQuestions_);
     questionLayout->addWidget(txtQuestion_);
 
     fraAnswer_ = new QGroupBox(tr("Choose Answer"));
     fraAnswer_->setObjectName("fraAnswer");
+    fraAnswer_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* answerLayout = new QVBoxLayout(fraAnswer_);
     answerLayout->setSpacing(8);
     for (int row = 0; row < kAnswerRows; ++row) {
@@ -147,9 +150,17 @@ QWidget* PresentQA::BuildQuestionFrame() {
         text->setWordWrap(true);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         text->setFont(ClientFont(*text, 4));
+        // Items of more than two answers number them, as their instructions refer to
+        // the numbers.
+        auto* number = new QLabel(QString("%1.").arg(row + 1));
+        number->setObjectName(QString("lblAnswerNumber%1").arg(row));
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setFont(text->font());
+        answerNumbers_.at(static_cast<std::size_t>(row)) = number;
         auto* face = new QHBoxLayout(button);
         face->setContentsMargins(14, 6, 14, 6);
-        face->addWidget(text);
+        face->addWidget(number);
+        face->addWidget(text, 1);
         button->setMinimumHeight(text->fontMetrics().lineSpacing() * 2 + 16);
         button->setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
         txtButtonText_.at(static_cast<std::size_t>(row)) = text;
@@ -253,16 +264,21 @@ void PresentQA::LoadCurrentRecord() {
                                QString::fromStdString(field("TestQuestion").value_or("")));
     questionAudio_ = WaveFileName(field("QuestionAudio")).value_or("");
 
+    int answers = 0;
     for (int row = 0; row < kAnswerRows; ++row) {
         const std::string number = std::to_string(row + 1);
         const auto answer = field("ANSWER" + number);
         const bool exists = row < 2 || (answer && !answer->empty());
+        answers += exists ? 1 : 0;
         ChoicePanel(row)->setVisible(exists);
         if (exists) {
             AnswerText(row)->setText(QString::fromStdString(answer.value_or("")));
             choiceAudio_.at(static_cast<std::size_t>(row)) =
                 WaveFileName(field("ChoiceAudio" + number)).value_or("");
         }
+    }
+    for (QLabel* number : answerNumbers_) {
+        number->setVisible(answers > 2);
     }
     currentSection_ = SectionOf(currentItem_);
     txtQuestion_->moveCursor(QTextCursor::Start);

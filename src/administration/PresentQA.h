@@ -112,6 +112,7 @@ class PresentQA : public MenuScreen {
     QPlainTextEdit* txtQuestion_ = nullptr;
     QGroupBox* fraAnswer_ = nullptr;
     std::array<QLabel*, kAnswerRows> txtButtonText_{};
+    std::array<QLabel*, kAnswerRows> answerNumbers_{};
 };
 
 }  // namespace zelj

@@ -13,6 +13,7 @@
 #include "DriveSelectScreen.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
+#include "administration/AdministrationSamples.h"
 #include "platform/ScriptedUserInterface.h"
 
 namespace zelj {
@@ -77,6 +78,9 @@ std::vector<ScreenSample> ScreenSamples() {
     };
     const auto dialogs = DialogSamples();
     samples.insert(samples.end(), dialogs.begin(), dialogs.end());
+    // The onscreen test: language choice, instructions and items in both languages.
+    const auto administration = AdministrationSamples();
+    samples.insert(samples.end(), administration.begin(), administration.end());
     return samples;
 }
 
