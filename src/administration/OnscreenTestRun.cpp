@@ -1,6 +1,7 @@
 #include "OnscreenTestRun.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "app/SecretCodePrompt.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -43,6 +44,11 @@ void PresentThenLock(AppState& state, MenuScreen& host, const std::string& langu
         SdlAudioDevice audio;
         PresentQA presentation(state, std::move(cursor), language, audio, std::move(journal), start,
                                &host);
+        // The screen's size as well as the state: without a window manager the state
+        // alone leaves the window as it is.
+        if (const QScreen* screen = host.screen()) {
+            presentation.setGeometry(screen->geometry());
+        }
         presentation.setWindowState(Qt::WindowFullScreen);
         presentation.exec();
     }
