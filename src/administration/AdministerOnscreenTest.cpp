@@ -13,20 +13,6 @@ JournalHeader HeaderOfNewClient(const AppState& state, const std::string& langua
             std::string(clients.Current().Raw())};
 }
 
-std::optional<TestJournal> StartJournal(AppState& state, const std::string& language) {
-    auto journal =
-        TestJournal::Create(JournalPath(state.ProgramFolder), HeaderOfNewClient(state, language));
-    if (!journal) {
-        state.Ui.Show({"Test Journal", BoxIcon::Exclamation, BoxButtons::OK,
-                       "The answers cannot be kept safe while the test runs:\n" +
-                           journal.error().message +
-                           "\n\nThe test can be given all the same; its answers are stored "
-                           "when it is finished."});
-        return std::nullopt;
-    }
-    return std::move(journal).value();
-}
-
 // The language to present, or nullopt when the choice was cancelled or none is there.
 std::optional<std::string> ChooseLanguage(AppState& state, MenuScreen& host) {
     if (!ReopenQuestionBank(state)) {
@@ -67,8 +53,8 @@ void AdministerOnscreenTest(AppState& state, MenuScreen& host) {
     host.SetStatus(QObject::tr("When ready press Enter to continue."));
     state.Ui.Show({"Onscreen Presentation", BoxIcon::None, BoxButtons::OK,
                    "Press the Enter key to begin the test."});
-    PresentThenLock(state, host, *language, std::move(*cursor), StartJournal(state, *language),
-                    TestStart{});
+    PresentThenLock(state, host, *language, std::move(*cursor),
+                    StartJournal(state, HeaderOfNewClient(state, *language)), TestStart{});
 }
 
 }  // namespace zelj

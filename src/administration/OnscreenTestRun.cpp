@@ -37,6 +37,20 @@ std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::str
     return std::move(cursor).value();
 }
 
+std::optional<TestJournal> StartJournal(AppState& state, const JournalHeader& header,
+                                        const std::vector<JournalAnswer>& answers) {
+    auto journal = TestJournal::Create(JournalPath(state.ProgramFolder), header, answers);
+    if (!journal) {
+        state.Ui.Show({"Test Journal", BoxIcon::Exclamation, BoxButtons::OK,
+                       "The answers cannot be kept safe while the test runs:\n" +
+                           journal.error().message +
+                           "\n\nThe test can be given all the same; its answers are stored "
+                           "when it is finished."});
+        return std::nullopt;
+    }
+    return std::move(journal).value();
+}
+
 void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,
                      QuestionCursor cursor, std::optional<TestJournal> journal,
                      const TestStart& start) {

@@ -15,6 +15,11 @@ bool ReopenQuestionBank(AppState& state);
 // table cannot be read.
 std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::string& language);
 
+// Starts the journal of a test with the answers already given; nullopt, with the user
+// told that the test runs unprotected, when it cannot be written.
+std::optional<TestJournal> StartJournal(AppState& state, const JournalHeader& header,
+                                        const std::vector<JournalAnswer>& answers = {});
+
 // Shows the presentation over the whole screen; when it closes with ContinueFlow set,
 // asks for the secret code on `host` until it is given.
 void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,

@@ -98,12 +98,8 @@ void ResumeInterruptedTest(AppState& state, MenuScreen& host) {
     state.EditMode = false;
     state.ContinueFlow = true;
     // Written afresh, so an answer cut short by the crash is not left in its middle.
-    auto restarted = TestJournal::Create(path, journal.header, journal.answers);
-    std::optional<TestJournal> kept;
-    if (restarted) {
-        kept.emplace(std::move(restarted).value());
-    }
-    PresentThenLock(state, host, journal.header.language, std::move(*cursor), std::move(kept),
+    auto restarted = StartJournal(state, journal.header, journal.answers);
+    PresentThenLock(state, host, journal.header.language, std::move(*cursor), std::move(restarted),
                     TestStart{journal.Answers(), next});
     state.NamesChanged = true;
 }
