@@ -3,7 +3,7 @@
 #   run-fuzz.sh BUILD_DIR [SECONDS [TARGET...]]   builds first, then runs every target
 #   run-fuzz.sh --built BUILD_DIR SECONDS TARGET  runs one target already built
 # TARGET is a name without "_fuzz": scoring_loader, client_file, report_text,
-# paragraph_file, profile_file, item_file.
+# paragraph_file, profile_file, item_file, test_journal.
 set -eu
 src="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = "--built" ]; then
@@ -14,7 +14,7 @@ fi
 build="$1"
 seconds="${2:-25}"
 shift $(( $# < 2 ? $# : 2 ))
-targets="${*:-scoring_loader client_file report_text paragraph_file profile_file item_file}"
+targets="${*:-scoring_loader client_file report_text paragraph_file profile_file item_file test_journal}"
 
 # seed TARGET NAME FILE...: one seed, the files joined by NUL bytes.
 seed() {
@@ -56,6 +56,21 @@ for target in $targets; do
         item_file)
             seed "$target" english "$src/data/items_en.txt"
             seed "$target" spanish "$src/data/items_es.txt" ;;
+        test_journal)
+            # A journal as the program writes it: each line its payload, a blank and the
+            # CRC-32 of the payload.
+            mkdir -p "$build/seeds/$target"
+            python3 - "$build/seeds/$target/journal" <<'PY'
+import sys, zlib
+record = ("GARZA LUCIA" + " " * 310).encode("cp1252")
+payloads = ["ZELJ-TEST-JOURNAL 1", "language English",
+            "datafile " + b"/media/usb/DATA401.ZEL".hex(), "slot 3",
+            "record " + record.hex(), "answer 1 1", "answer 2 2", "answer 1 2"]
+with open(sys.argv[1], "wb") as out:
+    for p in payloads:
+        out.write(("%s %08x\n" % (p, zlib.crc32(p.encode()))).encode())
+PY
+            ;;
         *) echo "run-fuzz.sh: no target $target" >&2; exit 2 ;;
     esac
     # The corpus kept in the build folder lets later runs start where earlier ones ended.

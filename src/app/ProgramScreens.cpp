@@ -3,6 +3,7 @@
 #include "AboutScreen.h"
 #include "MainMenu.h"
 #include "SupervisorOptions.h"
+#include "administration/AdministerOnscreenTest.h"
 #include "administration/SelectEntryMethod.h"
 #include "entry/NewEntry.h"
 #include "intake/ClientInfo.h"
@@ -39,9 +40,11 @@ ProgramScreens TheProgramScreens() {
     ProgramScreens screens;
     screens.editCurrentClient = RunEditCurrentClient;
     screens.addNewClient = RunAddNewClient;
+    screens.onscreenTest = AdministerOnscreenTest;
     screens.supervisorOptions = RunSupervisorOptions;
     screens.about = ShowAbout;
     screens.splash = ShowSplash;
+    screens.resumeTest = ResumeInterruptedTest;
     return screens;
 }
 

@@ -23,6 +23,8 @@ struct ProgramScreens {
     Screen supervisorOptions;
     Screen about;   // the about box of the "&About..." menu
     Screen splash;  // shown at start-up over the inactive main window until it has faded
+    // At start-up, after the splash: offers to resume a test that a crash interrupted.
+    OnscreenTest resumeTest;
 };
 
 ProgramScreens TheProgramScreens();

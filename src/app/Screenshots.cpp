@@ -17,12 +17,13 @@
 #include "DriveSelectScreen.h"
 #include "MainMenu.h"
 #include "ProgramScreens.h"
-#include "output/OutputSamples.h"
+#include "administration/AdministrationSamples.h"
 #include "administration/SelectEntryMethod.h"
 #include "entry/NewEntry.h"
 #include "entry/Verify.h"
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
+#include "output/OutputSamples.h"
 #include "platform/ScriptedUserInterface.h"
 
 namespace zelj {
@@ -217,6 +218,9 @@ std::vector<ScreenSample> ScreenSamples() {
     samples.insert(samples.end(), output.begin(), output.end());
     const auto clientEntry = ClientEntrySamples();
     samples.insert(samples.end(), clientEntry.begin(), clientEntry.end());
+    // The onscreen test: language choice, instructions and items in both languages.
+    const auto administration = AdministrationSamples();
+    samples.insert(samples.end(), administration.begin(), administration.end());
     return samples;
 }
 

@@ -35,6 +35,9 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
         screens.splash(state, &menu);
         menu.setEnabled(true);
     }
+    if (screens.resumeTest) {
+        screens.resumeTest(state, menu);
+    }
     menu.Activate();
     menu.SetNumLockOn(state.Settings.ReadBoolean("NumLock"));
     // The printing choice is remembered like Num Lock, so it is applied like Num Lock.

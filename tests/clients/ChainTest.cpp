@@ -102,12 +102,12 @@ class ChainTest : public QObject {
         menu.Activate();
         ShowActive(menu);
 
-        bool administerOffered = true;
+        bool administerOffered = false;
         ModalScript script({
             [&](QWidget& modal) {
                 auto& method = As<SelectEntryMethod>(modal);
                 administerOffered = method.Choice(SelectEntryMethod::AdministerTest)->isEnabled();
-                QVERIFY(method.Choice(SelectEntryMethod::EnterFromAnswerSheet)->hasFocus());
+                QVERIFY(method.Choice(SelectEntryMethod::AdministerTest)->hasFocus());
                 QVERIFY(!method.Choice(SelectEntryMethod::ScanAnswerSheet)->isVisible());
                 QVERIFY(!method.Choice(SelectEntryMethod::ScanAnswerSheet)->isEnabled());
                 ChooseLater(method, SelectEntryMethod::EnterFromAnswerSheet);
@@ -118,7 +118,7 @@ class ChainTest : public QObject {
         });
         Choose(menu, MainMenu::AddNewClient);
         QCOMPARE(script.Remaining(), std::size_t{0});
-        QVERIFY(!administerOffered);  // no onscreen test in this program
+        QVERIFY(administerOffered);  // the program's onscreen test is wired in
 
         QCOMPARE(f.state.Clients.ClientCount, 2);
         QCOMPARE(f.state.Clients.CurrentClient, 2);

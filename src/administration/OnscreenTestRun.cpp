@@ -1,0 +1,79 @@
+#include "OnscreenTestRun.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "app/SecretCodePrompt.h"
+#include "platform/audio/SdlAudioDevice.h"
+
+namespace zelj {
+namespace {
+
+void TellTestCannotBeGiven(AppState& state, const std::string& why) {
+    state.Ui.Show({"Question Bank", BoxIcon::Critical, BoxButtons::OK,
+                   "The question bank cannot be read:\n" + why +
+                       "\n\nThe test cannot be given on the computer."});
+}
+
+}  // namespace
+
+bool ReopenQuestionBank(AppState& state) {
+    auto bank = QuestionBank::OpenInFolder(state.ProgramFolder);
+    if (!bank) {
+        TellTestCannotBeGiven(state, bank.error().message);
+        return false;
+    }
+    state.QuestionDbPath = bank.value().path();
+    state.QuestionDb.emplace(std::move(bank).value());
+    return true;
+}
+
+std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::string& language) {
+    auto cursor = state.QuestionDb->OpenLanguage(language);
+    if (!cursor) {
+        TellTestCannotBeGiven(state, cursor.error().message);
+        return std::nullopt;
+    }
+    return std::move(cursor).value();
+}
+
+std::optional<TestJournal> StartJournal(AppState& state, const JournalHeader& header,
+                                        const std::vector<JournalAnswer>& answers) {
+    auto journal = TestJournal::Create(JournalPath(state.ProgramFolder), header, answers);
+    if (!journal) {
+        state.Ui.Show({"Test Journal", BoxIcon::Exclamation, BoxButtons::OK,
+                       "The answers cannot be kept safe while the test runs:\n" +
+                           journal.error().message +
+                           "\n\nThe test can be given all the same; its answers are stored "
+                           "when it is finished."});
+        return std::nullopt;
+    }
+    return std::move(journal).value();
+}
+
+void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,
+                     QuestionCursor cursor, std::optional<TestJournal> journal,
+                     const TestStart& start) {
+    {
+        SdlAudioDevice audio;
+        PresentQA presentation(state, std::move(cursor), language, audio, std::move(journal), start,
+                               &host);
+        // The screen's size as well as the state: without a window manager the state
+        // alone leaves the window as it is.
+        if (const QScreen* screen = host.screen()) {
+            presentation.setGeometry(screen->geometry());
+        }
+        presentation.setWindowState(Qt::WindowFullScreen);
+        presentation.exec();
+    }
+    QApplication::processEvents();
+    if (!state.ContinueFlow) {
+        return;
+    }
+    // The client may not get back into the program: only the code leaves this loop.
+    host.SetStatus(QObject::tr("Enter secret code to continue."));
+    while (!AskForSecretCode(state, &host)) {
+    }
+}
+
+}  // namespace zelj

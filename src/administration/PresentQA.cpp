@@ -1,0 +1,555 @@
+#include "PresentQA.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "PresentationTexts.h"
+#include "app/ScreenHelpers.h"
+#include "store/ClientFile.h"
+
+namespace zelj {
+namespace {
+
+constexpr int kLastItem = kJournalItems;
+
+void SetBold(QWidget& widget, bool bold) {
+    QFont font = widget.font();
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+QFont ClientFont(const QWidget& widget, double larger) {
+    QFont font = widget.font();
+    font.setPointSizeF(font.pointSizeF() + larger);
+    return font;
+}
+
+// The instructions are kept in CR LF lines; the text box shows a line end for each, and
+// for the lone CR that opens the Section 1 text.
+QString ForDisplay(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    return shown;
+}
+
+QPlainTextEdit* ReadOnlyText(const char* name) {
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setFocusPolicy(Qt::StrongFocus);
+    text->setTabChangesFocus(false);
+    text->setContextMenuPolicy(Qt::NoContextMenu);
+    text->setWordWrapMode(QTextOption::WordWrap);
+    return text;
+}
+
+}  // namespace
+
+PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string language,
+                     AudioDevice& audio, std::optional<TestJournal> journal, TestStart start,
+                     QWidget* parent)
+    : MenuScreen(state, parent),
+      language_(std::move(language)),
+      cursor_(std::move(cursor)),
+      sound_(audio, SoundFolder(state.SoundPath, language_)),
+      journal_(std::move(journal)),
+      start_(start) {
+    setObjectName("frmPresentQA");
+    setWindowTitle(tr("Question Presentation"));
+    // The client cannot leave the test but by its keys: no close button, and a close
+    // request of the window manager (Alt+F4) is refused in closeEvent.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(14);
+    column->addWidget(BuildInstructionFrame());
+    column->addWidget(BuildQuestionFrame());
+    auto* centred = new QHBoxLayout(Body());
+    centred->setContentsMargins(24, 24, 24, 24);
+    centred->addStretch(1);
+    centred->addLayout(column, 6);
+    centred->addStretch(1);
+    MsgPanel()->setFont(ClientFont(*MsgPanel(), 2));
+    QWidget::setTabOrder(txtInstructions_, txtQuestion_);
+    QWidget::setTabOrder(txtQuestion_, Choice(0));
+    for (int row = 1; row < kAnswerRows; ++row) {
+        QWidget::setTabOrder(Choice(row - 1), Choice(row));
+    }
+
+    // Opening: the item to start with is loaded while the instructions are still to come.
+    answers_ = start_.answers;
+    if (start_.nextItem > 1) {
+        while (!cursor_.AtEnd() && cursor_.ItemNumber().ok() &&
+               cursor_.ItemNumber().value() < start_.nextItem) {
+            cursor_.MoveNext();
+        }
+    }
+    if (!cursor_.AtEnd()) {
+        LoadCurrentRecord();
+    }
+    frQandA_->hide();
+    fraInstructions_->show();
+    instructionsShowing_ = true;
+}
+
+PresentQA::~PresentQA() {
+    qApp->removeEventFilter(this);
+}
+
+QGroupBox* PresentQA::BuildInstructionFrame() {
+    fraInstructions_ = new QGroupBox(tr("Instructions"));
+    fraInstructions_->setObjectName("fraInstructions");
+    txtInstructions_ = ReadOnlyText("txtInstructions");
+    txtInstructions_->setFont(ClientFont(*txtInstructions_, 3));
+    txtInstructions_->installEventFilter(this);
+    const int lineHeight = txtInstructions_->fontMetrics().lineSpacing();
+    txtInstructions_->setMinimumHeight(lineHeight * 23);
+    txtInstructions_->setMinimumWidth(txtInstructions_->fontMetrics().averageCharWidth() * 80);
+    auto* layout = new QVBoxLayout(fraInstructions_);
+    layout->addWidget(txtInstructions_);
+    return fraInstructions_;
+}
+
+QWidget* PresentQA::BuildQuestionFrame() {
+    frQandA_ = new QWidget;
+    frQandA_->setObjectName("frQandA");
+
+    fraQuestions_ = new QGroupBox(tr("Question"));
+    fraQuestions_->setObjectName("fraQuestions");
+    txtQuestion_ = ReadOnlyText("txtQuestion");
+    txtQuestion_->setFont(ClientFont(*txtQuestion_, 5));
+    txtQuestion_->installEventFilter(this);
+    txtQuestion_->setFixedHeight(txtQuestion_->fontMetrics().lineSpacing() * 4 + 16);
+    SetQuestionColours(false);
+    fraQuestions_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* questionLayout = new QVBoxLayout(fraQuestions_);
+    questionLayout->addWidget(txtQuestion_);
+
+    fraAnswer_ = new QGroupBox(tr("Choose Answer"));
+    fraAnswer_->setObjectName("fraAnswer");
+    fraAnswer_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* answerLayout = new QVBoxLayout(fraAnswer_);
+    answerLayout->setSpacing(8);
+    for (int row = 0; row < kAnswerRows; ++row) {
+        // The button's own caption stays empty: the answer's wording is a label laid
+        // over its face, which wraps long answers and lets a click through to the button.
+        QFrame* panel = AddChoice(QString(), std::nullopt);
+        QPushButton* button = Choice(row);
+        auto* text = new QLabel;
+        text->setObjectName(QString("txtButtonText%1").arg(row));
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        text->setFont(ClientFont(*text, 4));
+        // Items of more than two answers number them, as their instructions refer to
+        // the numbers.
+        auto* number = new QLabel(QString("%1.").arg(row + 1));
+        number->setObjectName(QString("lblAnswerNumber%1").arg(row));
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->setFont(text->font());
+        answerNumbers_.at(static_cast<std::size_t>(row)) = number;
+        auto* face = new QHBoxLayout(button);
+        face->setContentsMargins(14, 6, 14, 6);
+        face->addWidget(number);
+        face->addWidget(text, 1);
+        button->setMinimumHeight(text->fontMetrics().lineSpacing() * 2 + 16);
+        button->setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
+        txtButtonText_.at(static_cast<std::size_t>(row)) = text;
+        answerLayout->addWidget(panel);
+    }
+
+    auto* layout = new QVBoxLayout(frQandA_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(fraQuestions_);
+    layout->addWidget(fraAnswer_);
+    layout->addStretch();
+    return frQandA_;
+}
+
+QString PresentQA::Text(std::string_view text) const {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int PresentQA::SectionOf(int item) const {
+    const auto& ends = State().SectionEnd;
+    for (int k = 1; k <= 2; ++k) {
+        if (ends.at(static_cast<std::size_t>(k - 1)) + 1 <= item &&
+            item <= ends.at(static_cast<std::size_t>(k))) {
+            return k;
+        }
+    }
+    return 3;
+}
+
+bool PresentQA::InstructionsShowing() const {
+    return instructionsShowing_;
+}
+
+void PresentQA::showEvent(QShowEvent* event) {
+    MenuScreen::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        qApp->installEventFilter(this);
+        Activate();
+    }
+}
+
+void PresentQA::Activate() {
+    setWindowTitle(Text(TextsFor(language_).windowTitle));
+    sound_.Prepare();
+    UnhighlightChoices();
+    if (start_.nextItem > kLastItem || cursor_.AtEnd()) {
+        // A resumed test whose every item was answered: only the storing is left.
+        QMetaObject::invokeMethod(
+            this, [this] { Finish(); }, Qt::QueuedConnection);
+        return;
+    }
+    const int section = start_.nextItem > 1 ? SectionOf(currentItem_) : 0;
+    generalInstructions_ = section == 0;
+    TestInstructions(section);
+    PlaySound("Inst" + std::to_string(section) + ".wav");
+}
+
+void PresentQA::TestInstructions(int section) {
+    const QString remembered = MsgPanel()->text();
+    SetStatus(Text(kReadInstructionsStatus));
+    txtInstructions_->clear();
+    instructionsShowing_ = true;
+    fraInstructions_->show();
+    txtInstructions_->setFocus(Qt::OtherFocusReason);
+    frQandA_->hide();
+    const QString text = ForDisplay(InstructionText(language_, section));
+    SetStatus(remembered);
+    txtInstructions_->setPlainText(text);
+    if (txtInstructions_->hasFocus()) {
+        // Already focused, so no focus event comes: its handling runs here.
+        SetStatus(Text(TextsFor(language_).readyStatus));
+        ClearTheBold();
+    }
+}
+
+void PresentQA::DismissInstructions() {
+    if (generalInstructions_) {
+        // The Section 1 instructions follow the general ones.
+        generalInstructions_ = false;
+        TestInstructions(1);
+        repaint();
+        PlaySound("Inst1.wav");
+        return;
+    }
+    instructionsShowing_ = false;
+    frQandA_->show();
+    SetStatus(Text(TextsFor(language_).answerStatus));
+    FocusQuestion();
+    fraInstructions_->hide();
+}
+
+void PresentQA::LoadCurrentRecord() {
+    const auto field = [this](std::string_view name) -> BankValue {
+        auto value = cursor_.Field(name);
+        return value ? value.value() : std::nullopt;
+    };
+    currentItem_ = cursor_.ItemNumber().ok() ? cursor_.ItemNumber().value() : currentItem_ + 1;
+    txtQuestion_->setPlainText(QString::number(currentItem_) + ". " +
+                               QString::fromStdString(field("TestQuestion").value_or("")));
+    questionAudio_ = WaveFileName(field("QuestionAudio")).value_or("");
+
+    int answers = 0;
+    for (int row = 0; row < kAnswerRows; ++row) {
+        const std::string number = std::to_string(row + 1);
+        const auto answer = field("ANSWER" + number);
+        const bool exists = row < 2 || (answer && !answer->empty());
+        answers += exists ? 1 : 0;
+        ChoicePanel(row)->setVisible(exists);
+        if (exists) {
+            AnswerText(row)->setText(QString::fromStdString(answer.value_or("")));
+            choiceAudio_.at(static_cast<std::size_t>(row)) =
+                WaveFileName(field("ChoiceAudio" + number)).value_or("");
+        }
+    }
+    for (QLabel* number : answerNumbers_) {
+        number->setVisible(answers > 2);
+    }
+    currentSection_ = SectionOf(currentItem_);
+    txtQuestion_->moveCursor(QTextCursor::Start);
+}
+
+void PresentQA::GetNextQuestion() {
+    if (currentItem_ + 1 > kLastItem) {
+        Finish();
+        return;
+    }
+    cursor_.MoveNext();
+    if (cursor_.AtEnd()) {
+        Finish();  // a bank with fewer items ends where its items end
+        return;
+    }
+    LoadCurrentRecord();
+    if (currentItem_ == State().SectionEnd[1] + 1) {
+        ClearTheBold();
+        TestInstructions(2);
+        repaint();
+        PlaySound("Inst2.wav");
+        ShowAnswerFrames(true);
+    }
+}
+
+void PresentQA::ClearTheBold() {
+    for (QLabel* text : txtButtonText_) {
+        SetBold(*text, false);
+    }
+}
+
+void PresentQA::ShowAnswerFrames(bool shown) {
+    fraQuestions_->setVisible(shown);
+    fraAnswer_->setVisible(shown);
+}
+
+void PresentQA::CarryOut(int choice) {
+    if (instructionsShowing_ || closing_) {
+        return;
+    }
+    const int item = currentItem_;
+    answers_.at(static_cast<std::size_t>(item)) = choice + 1;
+    SetBold(*AnswerText(choice), false);
+    Journal(item, choice + 1);
+
+    const auto& texts = TextsFor(language_);
+    for (int k = 1; k <= 2; ++k) {
+        if (item != State().SectionEnd.at(static_cast<std::size_t>(k))) {
+            continue;
+        }
+        sound_.Stop();
+        ShowAnswerFrames(false);
+        SetStatus(Text(texts.readyStatus));
+        State().Ui.Show({std::string(texts.noteTitle), BoxIcon::None, BoxButtons::OK,
+                         std::string(k == 1 ? texts.sectionNote : texts.endNote)});
+        if (k == 1) {
+            ShowAnswerFrames(true);
+        }
+    }
+    GetNextQuestion();
+    if (!closing_ && !instructionsShowing_) {
+        FocusQuestion();
+    }
+}
+
+void PresentQA::GoBack() {
+    if (currentItem_ <= 1) {
+        State().Ui.Beep();
+        return;
+    }
+    cursor_.MovePrevious();
+    LoadCurrentRecord();
+    FocusQuestion();
+}
+
+void PresentQA::FocusQuestion() {
+    if (txtQuestion_->hasFocus()) {
+        QuestionFocused();  // no focus event comes: the question is heard again all the same
+    } else {
+        txtQuestion_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PresentQA::QuestionFocused() {
+    if (instructionsShowing_) {
+        txtInstructions_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    UnhighlightChoices();
+    SetQuestionColours(true);
+    SetStatus(Text(TextsFor(language_).answerStatus));
+    PlaySound(questionAudio_);
+}
+
+void PresentQA::AnswerFocused(int row, bool playAudio) {
+    SetBold(*AnswerText(row), true);
+    const auto& texts = TextsFor(language_);
+    SetStatus(
+        Text(sound_.SoundOn() ? texts.choiceStatusWithSound : texts.choiceStatusWithoutSound));
+    if (playAudio) {
+        PlaySound(choiceAudio_.at(static_cast<std::size_t>(row)));
+    }
+}
+
+void PresentQA::SetQuestionColours(bool focused) {
+    QPalette palette = txtQuestion_->palette();
+    palette.setColor(QPalette::Base, focused ? kPanelCyan : kPanelBlue);
+    palette.setColor(QPalette::Text, focused ? Qt::black : Qt::white);
+    txtQuestion_->setPalette(palette);
+}
+
+void PresentQA::PlaySound(const std::string& fileName) {
+    if (const auto error = sound_.Play(fileName)) {
+        State().Ui.Show({"Sound Error", BoxIcon::Critical, BoxButtons::OK, "Error: " + *error});
+    }
+}
+
+void PresentQA::Journal(int item, int code) {
+    if (!journal_) {
+        return;
+    }
+    if (auto appended = journal_->Append({item, code}); !appended) {
+        // A journal that missed an answer would resume the test wrongly: it goes.
+        (void)journal_->Discard();
+        journal_.reset();
+        State().Ui.Show({"Test Journal", BoxIcon::Exclamation, BoxButtons::OK,
+                         "The answers can no longer be kept safe while the test runs:\n" +
+                             appended.error().message +
+                             "\n\nThe test goes on; its answers are stored when it is finished."});
+    }
+}
+
+bool PresentQA::StoreResponses() {
+    auto& clients = State().Clients;
+    std::string responses;
+    for (int item = 1; item <= kLastItem; ++item) {
+        responses += static_cast<char>('0' + answers_.at(static_cast<std::size_t>(item)) % 10);
+    }
+    clients.Current().Set(Field::Responses, responses);
+    for (;;) {
+        const auto written = WriteOne(clients, clients.CurrentClient);
+        if (written) {
+            return true;
+        }
+        const auto answer = State().Ui.Show(
+            {"Data Disk Error", BoxIcon::Critical, BoxButtons::RetryCancel,
+             "The answers could not be written to the data disk:\n" + written.error().message +
+                 "\n\nRetry once the disk is ready. Cancelled, the answers stay in the test "
+                 "journal and the next start of the program offers to store them."});
+        if (answer != BoxAnswer::Retry) {
+            return false;
+        }
+    }
+}
+
+void PresentQA::Finish() {
+    if (closing_) {
+        return;
+    }
+    fraInstructions_->hide();
+    frQandA_->hide();
+    SetStatus(QString());
+    if (StoreResponses()) {
+        State().Clients.ClientCount += 1;
+        if (journal_) {
+            (void)journal_->Discard();
+        }
+    }
+    journal_.reset();
+    State().ContinueFlow = true;
+    CloseScreen(QDialog::Accepted);
+}
+
+void PresentQA::Abandon() {
+    sound_.Stop();
+    auto& clients = State().Clients;
+    ClearCurrent(clients);
+    // The slot was never counted; with no client stored there is no current one either.
+    clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
+    if (journal_) {
+        (void)journal_->Discard();
+        journal_.reset();
+    }
+    CloseScreen(QDialog::Rejected);
+}
+
+void PresentQA::CloseScreen(int result) {
+    closing_ = true;
+    qApp->removeEventFilter(this);
+    sound_.Close();
+    MenuScreen::done(result);
+}
+
+void PresentQA::done(int result) {
+    if (closing_) {
+        MenuScreen::done(result);
+    }
+}
+
+void PresentQA::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        MenuScreen::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+bool PresentQA::ApplicationKey(QObject* watched, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_F10) {
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this ||
+        QApplication::activeModalWidget() != this || closing_) {
+        return false;
+    }
+    const auto modifiers = key.modifiers();
+    if ((modifiers & Qt::ShiftModifier) && (modifiers & Qt::AltModifier)) {
+        Abandon();
+    } else if (!instructionsShowing_) {
+        GoBack();
+    }
+    return true;
+}
+
+bool PresentQA::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::KeyPress && ApplicationKey(watched, static_cast<QKeyEvent&>(*event))) {
+        return true;
+    }
+    if (watched == txtInstructions_) {
+        if (type == QEvent::FocusIn) {
+            SetStatus(Text(TextsFor(language_).readyStatus));
+            ClearTheBold();
+        } else if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent&>(*event).key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                DismissInstructions();
+            }
+            return true;
+        }
+        return false;
+    }
+    if (watched == txtQuestion_) {
+        if (type == QEvent::FocusIn && !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
+            QuestionFocused();
+        } else if (type == QEvent::FocusOut &&
+                   !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
+            SetQuestionColours(false);
+        } else if (type == QEvent::KeyPress) {
+            if (static_cast<QKeyEvent&>(*event).key() == Qt::Key_Down) {
+                Choice(0)->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+        return false;
+    }
+    for (int row = 0; row < ChoiceCount(); ++row) {
+        if (watched != Choice(row)) {
+            continue;
+        }
+        const bool handled = MenuScreen::eventFilter(watched, event);
+        if (type == QEvent::FocusIn) {
+            AnswerFocused(row, !WindowFocusOnly(static_cast<const QFocusEvent&>(*event)));
+        } else if (type == QEvent::FocusOut &&
+                   !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
+            SetBold(*AnswerText(row), false);
+        }
+        return handled;
+    }
+    return MenuScreen::eventFilter(watched, event);
+}
+
+}  // namespace zelj

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/MenuScreen.h"
+#include "platform/QuestionBank.h"
+#include "platform/audio/SoundPrompts.h"
+#include "platform/journal/TestJournal.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace zelj {
+
+// Where a test starts: from the beginning, or from a journal left by a run that ended
+// during the test, with the answers already given.
+struct TestStart {
+    std::array<int, kJournalItems + 1> answers{};  // index 0 unused
+    int nextItem = 1;                              // 231: every item is answered
+};
+
+// frmPresentQA: the client takes the test at the keyboard, one item at a time, after the
+// general and the section instructions, hearing instructions, statements and answers
+// when their wave files are there. F10 goes back one item, Shift+Alt+F10 abandons the
+// test. The screen covers the whole screen and cannot be closed otherwise.
+//
+// At the end the 230 answer codes go into the Responses field of the current client's
+// slot, the record is written to the client data file, ClientCount rises by one and
+// ContinueFlow is set. Abandoning blanks the slot in memory and stores nothing. Every
+// answer is appended to the journal, when there is one, before the next item shows.
+class PresentQA : public MenuScreen {
+    Q_OBJECT
+
+ public:
+    static constexpr int kAnswerRows = 5;
+
+    PresentQA(AppState& state, QuestionCursor cursor, std::string language, AudioDevice& audio,
+              std::optional<TestJournal> journal, TestStart start = {}, QWidget* parent = nullptr);
+    ~PresentQA() override;
+
+    const std::string& Language() const { return language_; }
+    int CurrentItem() const { return currentItem_; }
+    int CurrentSection() const { return currentSection_; }
+    bool InstructionsShowing() const;
+    bool SoundOn() const { return sound_.SoundOn(); }
+    int Answer(int item) const { return answers_.at(static_cast<std::size_t>(item)); }
+
+    QPlainTextEdit* Instructions() const { return txtInstructions_; }
+    QPlainTextEdit* Question() const { return txtQuestion_; }
+    QLabel* AnswerText(int row) const { return txtButtonText_.at(static_cast<std::size_t>(row)); }
+
+    void done(int result) override;
+
+ protected:
+    void CarryOut(int choice) override;  // the client chooses answer row `choice`
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+ private:
+    QGroupBox* BuildInstructionFrame();
+    QWidget* BuildQuestionFrame();
+
+    void Activate();
+    void TestInstructions(int section);
+    void DismissInstructions();
+    void GetNextQuestion();
+    void LoadCurrentRecord();
+    void ClearTheBold();
+    void GoBack();
+    void Finish();
+    void Abandon();
+    void CloseScreen(int result);
+
+    void QuestionFocused();
+    void AnswerFocused(int row, bool playAudio);
+    void FocusQuestion();
+    void SetQuestionColours(bool focused);
+    void ShowAnswerFrames(bool shown);
+    void PlaySound(const std::string& fileName);
+    void Journal(int item, int code);
+    bool StoreResponses();
+    bool ApplicationKey(QObject* watched, const QKeyEvent& key);
+
+    QString Text(std::string_view text) const;
+    int SectionOf(int item) const;
+
+    std::string language_;
+    QuestionCursor cursor_;
+    SoundPrompts sound_;
+    std::optional<TestJournal> journal_;
+    TestStart start_;
+
+    std::array<int, kJournalItems + 1> answers_{};
+    int currentItem_ = 0;
+    int currentSection_ = 1;
+    bool instructionsShowing_ = false;
+    bool generalInstructions_ = false;
+    bool activated_ = false;
+    bool closing_ = false;
+    std::string questionAudio_;
+    std::array<std::string, kAnswerRows> choiceAudio_;
+
+    QGroupBox* fraInstructions_ = nullptr;
+    QPlainTextEdit* txtInstructions_ = nullptr;
+    QWidget* frQandA_ = nullptr;
+    QGroupBox* fraQuestions_ = nullptr;
+    QPlainTextEdit* txtQuestion_ = nullptr;
+    QGroupBox* fraAnswer_ = nullptr;
+    std::array<QLabel*, kAnswerRows> txtButtonText_{};
+    std::array<QLabel*, kAnswerRows> answerNumbers_{};
+};
+
+}  // namespace zelj

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/MenuScreen.h"
+
+namespace zelj {
+
+// frmSelectLanguage: the supervisor picks the language of the onscreen test. One button
+// per language the question bank holds, captioned with its table name in the bank's
+// order, then "Cancel Presentation". Choosing a language sets ContinueFlow; cancelling
+// clears it.
+class SelectLanguage : public MenuScreen {
+    Q_OBJECT
+
+ public:
+    enum ChoiceIndex { FirstLanguage = 0, CancelPresentation = 3 };
+    static constexpr int kLanguageButtons = 3;
+
+    SelectLanguage(AppState& state, const std::vector<std::string>& languages,
+                   QWidget* parent = nullptr);
+
+    // The caption of the language chosen; empty until one is.
+    const std::string& Language() const { return language_; }
+
+ protected:
+    void CarryOut(int choice) override;
+    void showEvent(QShowEvent* event) override;
+
+ private:
+    std::string language_;
+};
+
+}  // namespace zelj
