@@ -13,36 +13,13 @@
 #include <system_error>
 
 #include "AsciiText.h"
+#include "Descriptor.h"
 
 namespace zelj {
 namespace {
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
- public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, reporting the error a deferred write may only reveal here.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
- private:
-    int fd_;
-};
-
-Status WriteAll(int fd, std::uint64_t offset, std::string_view bytes,
-                const std::filesystem::path& path) {
+Status WriteAllAt(int fd, std::uint64_t offset, std::string_view bytes,
+                  const std::filesystem::path& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
@@ -349,7 +326,7 @@ Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
     if (!fd.valid()) {
         return ErrorFromErrno(errno, path);
     }
-    if (auto written = WriteAll(fd.get(), offset, bytes, path); !written) {
+    if (auto written = WriteAllAt(fd.get(), offset, bytes, path); !written) {
         return written;
     }
     if (::fsync(fd.get()) != 0 || fd.Close() != 0) {
@@ -381,7 +358,7 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
     if (!temporary.Open(exists ? 0600 : newFileMode)) {
         return ErrorFromErrno(errno, path);
     }
-    if (auto written = WriteAll(temporary.fd(), 0, contents, path); !written) {
+    if (auto written = WriteAllAt(temporary.fd(), 0, contents, path); !written) {
         return written;
     }
     if (exists) {

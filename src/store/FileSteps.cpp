@@ -9,34 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Descriptor.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
- public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, reporting the error a deferred write may only reveal here.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
- private:
-    int fd_;
-};
 
 FileIdentity IdentityOfStat(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
@@ -120,16 +97,8 @@ class PosixFileSteps final : public FileSteps {
         if (!fd.valid()) {
             return ErrorFromErrno(errno, file);
         }
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                return ErrorFromErrno(errno, file);
-            }
-            done += static_cast<std::size_t>(n);
+        if (Status written = WriteAll(fd.get(), bytes, file); !written) {
+            return written;
         }
         if (fd.Close() != 0) {
             return ErrorFromErrno(errno, file);

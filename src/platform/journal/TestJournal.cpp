@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/Descriptor.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
@@ -97,20 +98,6 @@ std::optional<std::string_view> ValueOf(std::string_view payload, std::string_vi
         return std::nullopt;
     }
     return payload.substr(key.size() + 1);
-}
-
-Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ErrorFromErrno(errno, path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return Success();
 }
 
 }  // namespace

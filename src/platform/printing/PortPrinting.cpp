@@ -6,47 +6,11 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/Descriptor.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
 namespace {
-
-// Closes a descriptor when the call ends, however it ends.
-class Descriptor {
- public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so a failed close (a device that lost data) can be reported.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
- private:
-    int fd_;
-};
-
-Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ErrorFromErrno(errno, path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return Success();
-}
 
 Status AppendFormFeedLine(const std::filesystem::path& reportFile) {
     const Descriptor file(::open(reportFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
