@@ -283,6 +283,11 @@ bool SupervisorOptions::eventFilter(QObject* watched, QEvent* event) {
             SetBold(*option, focusIn);
             if (focusIn) {
                 SetStatus(tr("Use the arrow keys or mouse to choose print operation."));
+                // The bold option is the one Execute runs: entering the options while none
+                // is chosen chooses the one entered.
+                if (lastPrintOption_ < 0) {
+                    option->setChecked(true);
+                }
             }
         }
         if (const int step = ArrowStep(*event); step != 0) {

@@ -171,8 +171,9 @@ class SupervisorOptionsTest : public QObject {
     }
 
     // The supervisor tabs into the options, none chosen yet, and moves with the arrow
-    // keys: the option the arrows land on is the one executed, as the status line says.
-    void TheArrowKeysChooseTheOptionTheyMoveTo() {
+    // keys: the option lit when Execute is pressed is the one executed, as the status line
+    // says, also when the supervisor only tabbed through.
+    void TheLitOptionIsTheOneExecuted() {
         DialogFixture fixture;
         fixture.LoadClients(kClients);
         std::vector<int> ran;
@@ -194,6 +195,7 @@ class SupervisorOptionsTest : public QObject {
             int chosen;
         };
         const std::vector<Walk> walks = {
+            {{}, SupervisorOptions::CurrentReport},
             {{Qt::Key_Down}, SupervisorOptions::SelectedReports},
             {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, SupervisorOptions::ExportAllScores},
             {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, SupervisorOptions::SelectedReports},
