@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ScreenHelpers.h"
 
@@ -131,6 +132,21 @@ void MenuScreen::SetStatus(const QString& text) {
     if (msgPanel_ != nullptr) {
         msgPanel_->setText(text);
     }
+}
+
+void MenuScreen::ReserveStatusWidth(const QStringList& texts) {
+    if (msgPanel_ == nullptr) {
+        return;
+    }
+    // The panel's own size hint holds its frame and margins; it is taken for each text.
+    const QString shown = msgPanel_->text();
+    int widest = msgPanel_->minimumWidth();
+    for (const QString& text : texts) {
+        msgPanel_->setText(text);
+        widest = std::max(widest, msgPanel_->sizeHint().width());
+    }
+    msgPanel_->setText(shown);
+    msgPanel_->setMinimumWidth(widest);
 }
 
 int MenuScreen::ChoiceOf(const QObject* object) const {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,9 @@ class MenuScreen : public QDialog {
     void UnhighlightChoices();
     void ClearLastChoice() { lastChoice_ = -1; }
     void SetStatus(const QString& text);
+    // Widens the status panel to hold each of these texts, so that a prompt shown later
+    // does not widen the window (which would leave it off centre) while it is open.
+    void ReserveStatusWidth(const QStringList& texts);
 
  protected:
     // Declares the next choice. The returned panel holds the button; the screen places it

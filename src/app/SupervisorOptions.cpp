@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,10 +14,10 @@
 #include "DeleteNames.h"
 #include "ScreenHelpers.h"
 #include "SecretCodePrompt.h"
+#include "entry/Verify.h"
 #include "output/ExportScores.h"
 #include "output/PrintSelected.h"
 #include "output/ViewReport.h"
-#include "entry/Verify.h"
 
 namespace zelj {
 namespace {
@@ -46,6 +47,23 @@ void SetBold(QWidget& widget, bool bold) {
     QFont font = widget.font();
     font.setBold(bold);
     widget.setFont(font);
+}
+
+// +1 for the keys that move down the print options, -1 for those that move up, else 0.
+int ArrowStep(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return 0;
+    }
+    switch (static_cast<const QKeyEvent&>(event).key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -256,15 +274,45 @@ bool SupervisorOptions::eventFilter(QObject* watched, QEvent* event) {
             SetTabsLit(focusIn);
         }
     }
-    for (auto* option : optPrintOption_) {
-        if (watched == option && (focusIn || focusOut)) {
+    for (std::size_t i = 0; i < optPrintOption_.size(); ++i) {
+        QRadioButton* option = optPrintOption_[i];
+        if (watched != option) {
+            continue;
+        }
+        if (focusIn || focusOut) {
             SetBold(*option, focusIn);
             if (focusIn) {
                 SetStatus(tr("Use the arrow keys or mouse to choose print operation."));
+                // The bold option is the one Execute runs: entering the options while none
+                // is chosen chooses the one entered.
+                if (lastPrintOption_ < 0) {
+                    option->setChecked(true);
+                }
             }
+        }
+        if (const int step = ArrowStep(*event); step != 0) {
+            MovePrintOption(static_cast<int>(i), step);
+            return true;
         }
     }
     return MenuScreen::eventFilter(watched, event);
+}
+
+// The arrow keys choose the option they move to, also while none is chosen yet (the
+// buttons' own handling only moves the focus then); at either end the focused option is
+// chosen.
+void SupervisorOptions::MovePrintOption(int from, int step) {
+    int to = from + step;
+    const int count = static_cast<int>(optPrintOption_.size());
+    while (to >= 0 && to < count && !PrintOptionButton(to)->isEnabled()) {
+        to += step;
+    }
+    if (to < 0 || to >= count) {
+        to = from;
+    }
+    QRadioButton* option = PrintOptionButton(to);
+    option->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    option->setChecked(true);
 }
 
 void SupervisorOptions::CarryOut(int choice) {

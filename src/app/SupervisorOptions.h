@@ -56,6 +56,7 @@ class SupervisorOptions : public MenuScreen {
     QWidget* CommentsPage(const QString& comments, const QString& unavailableNote);
     void TabChanged(int tab);
     void SetTabsLit(bool lit);
+    void MovePrintOption(int from, int step);
     void UpdateExecuteChoice();
     QString CurrentClientName() const;
     void ExecuteReports();

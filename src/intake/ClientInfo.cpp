@@ -138,6 +138,12 @@ ClientInfo::ClientInfo(AppState& state, QWidget* parent)
     layout->addLayout(choices);
     layout->addStretch(1);
 
+    QStringList prompts;
+    for (const char* prompt : kPrompts) {
+        prompts << tr(prompt);
+    }
+    ReserveStatusWidth(prompts);
+
     for (int i = 1; i < kFieldCount; ++i) {
         setTabOrder(fields_[static_cast<std::size_t>(i - 1)], fields_[static_cast<std::size_t>(i)]);
     }
@@ -181,6 +187,7 @@ void ClientInfo::RecordToScreen() {
         } else if (editCount_ == kEditLimit) {
             lockStatus_ = tr("Exceeded limits of editting. Press Enter to continue.");
         }
+        ReserveStatusWidth({lockStatus_});
     }
 }
 

@@ -63,6 +63,29 @@ class IntakeTest : public QObject {
         }
     }
 
+    // Each field's prompt fits the status line as the window opened: the window does not
+    // grow (and slide off centre) as the supervisor moves through the fields.
+    void theWindowKeepsItsWidthFromFieldToField() {
+        DialogFixture f;
+        LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
+        f.state.EditMode = false;
+        ClientInfo info(f.state);
+        ShowActive(info);
+        const QRect opened = info.geometry();
+        const QWidget* fields[] = {info.AgeBox(),
+                                   info.GenderList(),
+                                   info.BirthDateBox(),
+                                   info.RaceList(),
+                                   info.EducationList(),
+                                   info.Choice(ClientInfo::InformationOK),
+                                   info.Choice(ClientInfo::CancelInput)};
+        for (const QWidget* field : fields) {
+            const_cast<QWidget*>(field)->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QCOMPARE(info.geometry(), opened);
+        }
+    }
+
     // The whole identification of a new client by keyboard, with a refusal in each kind
     // of field on the way; nothing reaches the file.
     void aNewClientIsEnteredByKeyboard() {

@@ -170,6 +170,58 @@ class SupervisorOptionsTest : public QObject {
         QVERIFY(fixture.ui.Shown().empty());
     }
 
+    // The supervisor tabs into the options, none chosen yet, and moves with the arrow
+    // keys: the option lit when Execute is pressed is the one executed, as the status line
+    // says, also when the supervisor only tabbed through.
+    void TheLitOptionIsTheOneExecuted() {
+        DialogFixture fixture;
+        fixture.LoadClients(kClients);
+        std::vector<int> ran;
+        const auto runs = [&ran](int option) {
+            return [&ran, option](QWidget*) { ran.push_back(option); };
+        };
+        const SupervisorTasks tasks{runs(SupervisorOptions::CurrentReport),
+                                    runs(SupervisorOptions::SelectedReports),
+                                    runs(SupervisorOptions::AllReports),
+                                    {},
+                                    runs(SupervisorOptions::ExportAllScores)};
+        const auto giveCode = [](QWidget& modal) {
+            auto& box = dynamic_cast<InputBox&>(modal);
+            QTest::keyClicks(box.InputField(), "z");
+            QTest::keyClick(box.Choice(InputBox::InformationOK), Qt::Key_Return);
+        };
+        struct Walk {
+            std::vector<Qt::Key> keys;
+            int chosen;
+        };
+        const std::vector<Walk> walks = {
+            {{}, SupervisorOptions::CurrentReport},
+            {{Qt::Key_Down}, SupervisorOptions::SelectedReports},
+            {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, SupervisorOptions::ExportAllScores},
+            {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, SupervisorOptions::SelectedReports},
+            {{Qt::Key_Up}, SupervisorOptions::CurrentReport},
+            {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+             SupervisorOptions::ExportAllScores},
+        };
+        for (const auto& walk : walks) {
+            ModalScript script({giveCode});
+            ran.clear();
+            SupervisorOptions screen(fixture.state, nullptr, tasks);
+            ShowAndActivate(screen);
+            screen.PrintOptionButton(SupervisorOptions::CurrentReport)
+                ->setFocus(Qt::TabFocusReason);
+            for (const Qt::Key key : walk.keys) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            QCOMPARE(QApplication::focusWidget(), screen.PrintOptionButton(walk.chosen));
+            QVERIFY(screen.PrintOptionButton(walk.chosen)->isChecked());
+            QVERIFY(screen.PrintOptionButton(walk.chosen)->font().bold());
+            Execute(screen);
+            QCOMPARE(ran, std::vector<int>({walk.chosen}));
+            QCOMPARE(script.Remaining(), 0u);
+        }
+    }
+
     void DeleteNamesAnsweredNoChangesNothing() {
         DialogFixture fixture;
         fixture.LoadClients(kClients);
