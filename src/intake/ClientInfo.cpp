@@ -74,7 +74,7 @@ QString StoredText(const ClientRecord& record, Field field) {
 
 std::string TodayText(const AppState& state) {
     const auto today = state.Today();
-    char text[11];
+    char text[32];  // room for any int, so the compiler sees no possible truncation
     std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(today.month()),
                   static_cast<unsigned>(today.day()), static_cast<int>(today.year()));
     return text;
