@@ -79,6 +79,9 @@ PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string languag
     centred->addLayout(column, 6);
     centred->addStretch(1);
     MsgPanel()->setFont(ClientFont(*MsgPanel(), 2));
+    // The Spanish prompts are longer than a small screen is wide: they wrap rather than
+    // widen the window past the screen's edge.
+    MsgPanel()->setWordWrap(true);
     QWidget::setTabOrder(txtInstructions_, txtQuestion_);
     QWidget::setTabOrder(txtQuestion_, Choice(0));
     for (int row = 1; row < kAnswerRows; ++row) {

@@ -214,6 +214,25 @@ class PresentQATest : public QObject {
         QCOMPARE(contents.value().NextItem(), screen->CurrentItem());
     }
 
+    void TheLongSpanishStatusTextsStayOnASmallScreen() {
+        AdministrationFixture fixture(ShippedBank());
+        ShownPresentation screen(fixture, "Spanish");
+        const QSize size(1024, 768);
+        screen->resize(size);
+        DismissInstructions(*screen);
+        DismissInstructions(*screen);
+        Press(Qt::Key_Down);
+        QVERIFY(screen->Choice(0)->hasFocus());
+        QApplication::processEvents();  // the window is laid out anew for the texts shown
+        QCOMPARE(screen->size(), size);
+        QVERIFY(screen->MsgPanel()->geometry().bottom() < size.height());
+        Press(Qt::Key_Up);
+        QCOMPARE(screen->MsgPanel()->text(),
+                 QString::fromUtf8(TextsFor("Spanish").answerStatus.data()));
+        QApplication::processEvents();
+        QCOMPARE(screen->size(), size);
+    }
+
     void TheWindowCannotBeClosedButByTheTestsKeys() {
         AdministrationFixture fixture(ShippedBank());
         ShownPresentation screen(fixture, "English");
