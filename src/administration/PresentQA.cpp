@@ -79,6 +79,9 @@ PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string languag
     centred->addLayout(column, 6);
     centred->addStretch(1);
     MsgPanel()->setFont(ClientFont(*MsgPanel(), 2));
+    // The Spanish prompts are longer than a small screen is wide: they wrap rather than
+    // widen the window past the screen's edge.
+    MsgPanel()->setWordWrap(true);
     QWidget::setTabOrder(txtInstructions_, txtQuestion_);
     QWidget::setTabOrder(txtQuestion_, Choice(0));
     for (int row = 1; row < kAnswerRows; ++row) {
@@ -225,9 +228,11 @@ void PresentQA::TestInstructions(int section) {
     SetStatus(Text(kReadInstructionsStatus));
     txtInstructions_->clear();
     instructionsShowing_ = true;
+    // One frame goes before the other shows: laid out together, the instructions and an
+    // item of four answers are taller than the screen, and the window would grow past it.
+    frQandA_->hide();
     fraInstructions_->show();
     txtInstructions_->setFocus(Qt::OtherFocusReason);
-    frQandA_->hide();
     const QString text = ForDisplay(InstructionText(language_, section));
     SetStatus(remembered);
     txtInstructions_->setPlainText(text);
@@ -248,10 +253,10 @@ void PresentQA::DismissInstructions() {
         return;
     }
     instructionsShowing_ = false;
+    fraInstructions_->hide();  // before the item shows, as in TestInstructions
     frQandA_->show();
     SetStatus(Text(TextsFor(language_).answerStatus));
     FocusQuestion();
-    fraInstructions_->hide();
 }
 
 void PresentQA::LoadCurrentRecord() {

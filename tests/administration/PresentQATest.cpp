@@ -109,6 +109,11 @@ class PresentQATest : public QObject {
     void TheSectionNoteFollowsItem202AndGoingBackFrom203ShowsItAgain() {
         AdministrationFixture fixture(ShippedBank());
         ShownPresentation screen(fixture, "English");
+        // The window covers the screen, room enough for the instructions or for an item of
+        // four answers; were both ever laid out together, it would grow past the screen and
+        // push the status panel off its bottom for the rest of the test.
+        const QSize size(1024, 768);
+        screen->resize(size);
         AnswerFirstUntil(*screen, fixture.ui, 202);
         fixture.ui.Answer(BoxAnswer::OK);
         ChooseAnswer(*screen, 1);
@@ -118,10 +123,12 @@ class PresentQATest : public QObject {
         QVERIFY(screen->InstructionsShowing());
         QVERIFY(screen->Instructions()->toPlainText().startsWith("Section 2\n"));
         QCOMPARE(screen->CurrentItem(), 203);
+        QCOMPARE(screen->size(), size);
         DismissInstructions(*screen);
         for (int row = 0; row < PresentQA::kAnswerRows; ++row) {
             QCOMPARE(screen->ChoicePanel(row)->isVisible(), row < 4);
         }
+        QCOMPARE(screen->size(), size);
 
         Press(Qt::Key_F10);
         QCOMPARE(screen->CurrentItem(), 202);
@@ -205,6 +212,25 @@ class PresentQATest : public QObject {
         const std::vector<JournalAnswer> expected{{1, 1}, {2, 1}, {3, 2}, {3, 1}};
         QVERIFY(contents.value().answers == expected);
         QCOMPARE(contents.value().NextItem(), screen->CurrentItem());
+    }
+
+    void TheLongSpanishStatusTextsStayOnASmallScreen() {
+        AdministrationFixture fixture(ShippedBank());
+        ShownPresentation screen(fixture, "Spanish");
+        const QSize size(1024, 768);
+        screen->resize(size);
+        DismissInstructions(*screen);
+        DismissInstructions(*screen);
+        Press(Qt::Key_Down);
+        QVERIFY(screen->Choice(0)->hasFocus());
+        QApplication::processEvents();  // the window is laid out anew for the texts shown
+        QCOMPARE(screen->size(), size);
+        QVERIFY(screen->MsgPanel()->geometry().bottom() < size.height());
+        Press(Qt::Key_Up);
+        QCOMPARE(screen->MsgPanel()->text(),
+                 QString::fromUtf8(TextsFor("Spanish").answerStatus.data()));
+        QApplication::processEvents();
+        QCOMPARE(screen->size(), size);
     }
 
     void TheWindowCannotBeClosedButByTheTestsKeys() {

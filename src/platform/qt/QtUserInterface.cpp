@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <utility>
 #include <vector>
@@ -69,13 +70,26 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A window manager gives the activation back to the window a closed box stood over;
+// without one (a kiosk session, a bare X server) nobody does, and that window's keys
+// would arrive while its focus handling stayed asleep. Done here at once, so the caller
+// goes on with an active window.
+void GiveActivationBack(const QPointer<QWidget>& owner) {
+    if (owner.isNull() || !owner->isVisible() || QApplication::activeWindow() == owner) {
+        return;
+    }
+    owner->activateWindow();
+    QApplication::setActiveWindow(owner);
+}
+
 }  // namespace
 
 QtUserInterface::QtUserInterface(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
 BoxAnswer QtUserInterface::Show(const Message& box) {
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox dialog(ToQt(box.icon), box.title.empty() ? programTitle_ : Text(box.title),
-                       Text(box.text), QMessageBox::NoButton, QApplication::activeWindow());
+                       Text(box.text), QMessageBox::NoButton, owner);
     const auto buttons = ButtonsOf(box.buttons);
     for (const auto& button : buttons) {
         dialog.addButton(button.qt);
@@ -89,6 +103,7 @@ BoxAnswer QtUserInterface::Show(const Message& box) {
         }
     }
     const int pressed = dialog.exec();
+    GiveActivationBack(owner);
     for (const auto& button : buttons) {
         if (pressed == button.qt) {
             return button.answer;
