@@ -10,6 +10,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/AsciiText.h"
+#include "platform/Descriptor.h"
 #include "platform/FileAccess.h"
 #include "platform/QuestionBank.h"
 #include "scoring/LoadScoringTables.h"
@@ -45,24 +46,14 @@ bool IsOrReplaces(const std::filesystem::path& target, const std::filesystem::pa
 }
 
 Status WriteInPlaceOfDevice(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor device(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!device.valid()) {
         return ErrorFromErrno(errno, path);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return ErrorFromErrno(error, path);
-        }
-        done += static_cast<std::size_t>(n);
+    if (Status written = WriteAll(device.get(), bytes, path); !written) {
+        return written;
     }
-    if (::close(fd) != 0) {
+    if (device.Close() != 0) {
         return ErrorFromErrno(errno, path);
     }
     return Success();

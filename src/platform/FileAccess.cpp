@@ -18,23 +18,6 @@
 namespace zelj {
 namespace {
 
-Status WriteAllAt(int fd, std::uint64_t offset, std::string_view bytes,
-                  const std::filesystem::path& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ErrorFromErrno(errno, path);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return Success();
-}
-
 // Opens a file for reading without waiting on a FIFO or a device, and accepts it only
 // when it is a regular file; `info` receives its status.
 Outcome<int> OpenRegularFile(const std::filesystem::path& path, struct stat& info) {
@@ -320,21 +303,6 @@ Status CreateIfMissing(const std::filesystem::path& path) {
     return Success();
 }
 
-Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
-                    std::string_view bytes) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        return ErrorFromErrno(errno, path);
-    }
-    if (auto written = WriteAllAt(fd.get(), offset, bytes, path); !written) {
-        return written;
-    }
-    if (::fsync(fd.get()) != 0 || fd.Close() != 0) {
-        return ErrorFromErrno(errno, path);
-    }
-    return Success();
-}
-
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
                    Durability durability, unsigned newFileMode) {
     const auto resolved = ReplacementTarget(path);
@@ -358,7 +326,7 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
     if (!temporary.Open(exists ? 0600 : newFileMode)) {
         return ErrorFromErrno(errno, path);
     }
-    if (auto written = WriteAllAt(temporary.fd(), 0, contents, path); !written) {
+    if (auto written = WriteAll(temporary.fd(), contents, path); !written) {
         return written;
     }
     if (exists) {

@@ -48,12 +48,6 @@ Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_
 // a regular file that can be written (a protected one fails as WriteProtected).
 Status CreateIfMissing(const std::filesystem::path& path);
 
-// Writes `bytes` at `offset` of an existing file and flushes them to the device before
-// returning, so that what was acknowledged survives a pulled stick or a power cut.
-// Nothing else of the file changes.
-Status WriteInPlace(const std::filesystem::path& path, std::uint64_t offset,
-                    std::string_view bytes);
-
 // Whether a replaced file must be on the device before the call returns.
 enum class Durability {
     Flushed,    // survives a power cut or a pulled stick once acknowledged

@@ -59,19 +59,6 @@ TEST(FindIgnoringCase, PrefersARegularFileToAFifoOrFolderOfAnotherSpelling) {
     EXPECT_EQ(FindIgnoringCase(folder.path(), "DATA401.ZEL"), folder / "data401.zel");
 }
 
-TEST(WriteInPlace, ChangesOnlyTheBytesItWrites) {
-    TempFolder folder;
-    WriteBytes(folder / "f", "0123456789");
-    ASSERT_TRUE(WriteInPlace(folder / "f", 3, "abc"));
-    EXPECT_EQ(ReadBytes(folder / "f"), "012abc6789");
-    ASSERT_TRUE(WriteInPlace(folder / "f", 10, "XY"));
-    EXPECT_EQ(ReadBytes(folder / "f"), "012abc6789XY");
-    const auto missing = WriteInPlace(folder / "absent", 0, "a");
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().kind, FileErrorKind::NotFound);
-    EXPECT_FALSE(std::filesystem::exists(folder / "absent"));
-}
-
 TEST(ReplaceFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     TempFolder folder;
     WriteBytes(folder / "PSEQ", "a much longer old content\r\n");
