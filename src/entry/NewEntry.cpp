@@ -1,6 +1,5 @@
 #include "NewEntry.h"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +38,7 @@ void Paint(QTableWidgetItem& cell, const QColor& background, const QColor& text)
 }  // namespace
 
 NewEntry::NewEntry(AppState& state, QWidget* parent)
-    : MenuScreen(state, parent), lblClientName_(new QLabel), editMode_(state.EditMode) {
+    : ClientScreen(state, parent), lblClientName_(new QLabel), editMode_(state.EditMode) {
     setObjectName("frmNewEntry");
     setWindowTitle(tr("Offender Responses"));
     const BusyPointer busy;
@@ -353,7 +352,7 @@ void NewEntry::KeepRowInView(const GridState& grid) {
 
 void NewEntry::CarryOut(int choice) {
     if (choice == Cancel) {
-        CancelEntry();
+        CancelScreen();
     } else {
         SaveAnswers();
     }
@@ -380,11 +379,10 @@ void NewEntry::SaveAnswers() {
     }
     state.ContinueFlow = true;
     state.NamesChanged = true;
-    finished_ = true;
-    accept();
+    Leave(QDialog::Accepted);
 }
 
-void NewEntry::CancelEntry() {
+void NewEntry::CancelScreen() {
     ClientData& clients = State().Clients;
     if (editMode_) {
         // A save whose write was given up may have changed the slot in memory.
@@ -393,22 +391,7 @@ void NewEntry::CancelEntry() {
         ClearCurrent(clients);
         clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
     }
-    finished_ = true;
-    reject();
-}
-
-// The window's own close button cancels, as "Cancel" does.
-void NewEntry::closeEvent(QCloseEvent* event) {
-    if (!finished_) {
-        CancelEntry();
-    }
-    event->accept();
-}
-
-void NewEntry::LeaveForChangedDisk() {
-    State().ContinueFlow = false;
-    finished_ = true;
-    reject();
+    Leave(QDialog::Rejected);
 }
 
 }  // namespace zelj

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GridRules.h"
-#include "app/MenuScreen.h"
+#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
 
 class QKeyEvent;
@@ -17,7 +17,7 @@ namespace zelj {
 // one grid per answer format, a row per item, the answer marked "X" in its column.
 // The digit keys store a code and move to the next row; nothing reaches the record
 // before Save.
-class NewEntry : public MenuScreen {
+class NewEntry : public ClientScreen {
     Q_OBJECT
 
  public:
@@ -36,9 +36,9 @@ class NewEntry : public MenuScreen {
 
  protected:
     void CarryOut(int choice) override;
+    void CancelScreen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
  private:
     struct GridState {
@@ -59,10 +59,6 @@ class NewEntry : public MenuScreen {
     void DrawRow(const GridState& grid, int row, bool current);
     void KeepRowInView(const GridState& grid);
     void SaveAnswers();
-    void CancelEntry();
-    // After a write refused for another disk in the drive: the table now holds that
-    // disk, so the screen closes without putting anything back.
-    void LeaveForChangedDisk();
 
     std::vector<GridState> grids_;
     std::string codes_;
@@ -70,7 +66,6 @@ class NewEntry : public MenuScreen {
     ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
     int currentGrid_ = 0;
     bool editMode_;
-    bool finished_ = false;
     bool activated_ = false;
 };
 

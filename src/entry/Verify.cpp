@@ -1,6 +1,5 @@
 #include "Verify.h"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +45,7 @@ std::string AgreementText(int differing, int itemCount) {
 }
 
 Verify::Verify(AppState& state, QWidget* parent)
-    : MenuScreen(state, parent, StatusPanel::None),
+    : ClientScreen(state, parent, StatusPanel::None),
       lblCurQuestion_(new QLabel),
       txtCurQuestion_(new QLineEdit),
       frame1_(new QGroupBox(tr("Previous Question"))),
@@ -80,7 +79,7 @@ Verify::Verify(AppState& state, QWidget* parent)
         lstDifferences_->fontMetrics().horizontalAdvance("Question #230:  stored -, keyed 0") + 40);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->installEventFilter(this);
-    connect(cmdCancel_, &QPushButton::clicked, this, &Verify::CancelVerification);
+    connect(cmdCancel_, &QPushButton::clicked, this, &Verify::CancelScreen);
     pnlMessage_->setObjectName("pnlMessage");
     pnlMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlMessage_->setMargin(6);
@@ -253,8 +252,7 @@ void Verify::FinishPass() {
             LeaveForChangedDisk();
             return;
         }
-        finished_ = true;
-        accept();
+        Leave(QDialog::Accepted);
         return;
     }
     lblAgreement_->setText(QString::fromStdString(
@@ -295,28 +293,12 @@ void Verify::StoreCorrections() {
     storePending_ = false;
     state.Ui.Show(
         {"Data Verification", BoxIcon::None, BoxButtons::OK, "Data Verification complete."});
-    finished_ = true;
-    accept();
+    Leave(QDialog::Accepted);
 }
 
-void Verify::CancelVerification() {
+void Verify::CancelScreen() {
     State().Clients.Current() = loaded_;
-    finished_ = true;
-    reject();
-}
-
-// The window's own close button cancels, as "Cancel" does.
-void Verify::closeEvent(QCloseEvent* event) {
-    if (!finished_) {
-        CancelVerification();
-    }
-    event->accept();
-}
-
-void Verify::LeaveForChangedDisk() {
-    State().ContinueFlow = false;
-    finished_ = true;
-    reject();
+    Leave(QDialog::Rejected);
 }
 
 }  // namespace zelj

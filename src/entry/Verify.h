@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MenuScreen.h"
+#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
 
 class QGroupBox;
@@ -26,7 +26,7 @@ std::string AgreementText(int differing, int itemCount);
 // second time, blind, item after item; then the items that differ are listed and keyed
 // once more, and that last keying decides. Nothing is stored before the end; Cancel
 // leaves the record as it was.
-class Verify : public MenuScreen {
+class Verify : public ClientScreen {
     Q_OBJECT
 
  public:
@@ -46,9 +46,9 @@ class Verify : public MenuScreen {
 
  protected:
     void CarryOut(int) override {}
+    void CancelScreen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
  private:
     void AnswerKey(const QKeyEvent& key);
@@ -57,10 +57,6 @@ class Verify : public MenuScreen {
     void ShowPosition();
     void FinishPass();
     void StoreCorrections();
-    void CancelVerification();
-    // After a write refused for another disk in the drive: the table now holds that
-    // disk, so the screen closes without putting anything back.
-    void LeaveForChangedDisk();
     int ItemAt(int position) const;
     void ShowKeyingStatus();
 
@@ -82,7 +78,6 @@ class Verify : public MenuScreen {
     bool correctionPass_ = false;
     bool storePending_ = false;  // the corrections are keyed but not yet on the disk
     bool activated_ = false;
-    bool finished_ = false;
     ClientRecord loaded_;
 };
 

@@ -1,6 +1,5 @@
 #include "ClientInfo.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -88,7 +87,7 @@ int EditCountOf(const ClientRecord& record) {
 }
 
 ClientInfo::ClientInfo(AppState& state, QWidget* parent)
-    : MenuScreen(state, parent),
+    : ClientScreen(state, parent),
       txtName_(Box("txtName", 25)),
       txtAge_(Box("txtAge", 2)),
       cmbGender_(List("cmbGender", {"N/A", "Male", "Female"})),
@@ -417,7 +416,7 @@ bool ClientInfo::Locked() const {
 
 void ClientInfo::CarryOut(int choice) {
     if (choice == CancelInput) {
-        Cancel();
+        CancelScreen();
     } else {
         Confirm();
     }
@@ -451,8 +450,7 @@ void ClientInfo::Confirm() {
     }
     state.ContinueFlow = true;
     if (editMode_ && changed && clients.ClientCount != 0 && loadedEditCount_ >= kEditLimit) {
-        finished_ = true;
-        accept();
+        Leave(QDialog::Accepted);
         return;
     }
     if (!editMode_) {
@@ -477,8 +475,7 @@ void ClientInfo::Confirm() {
                 return;
         }
     }
-    finished_ = true;
-    accept();
+    Leave(QDialog::Accepted);
 }
 
 // RecordToDB: the fields into the current client's slot, with today as the test date.
@@ -500,7 +497,7 @@ void ClientInfo::RecordToDB() {
     record.Set(Field::EditCount, std::to_string(editCount_));
 }
 
-void ClientInfo::Cancel() {
+void ClientInfo::CancelScreen() {
     AppState& state = State();
     ClientData& clients = state.Clients;
     if (editMode_) {
@@ -513,22 +510,7 @@ void ClientInfo::Cancel() {
         clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
     }
     state.ContinueFlow = false;
-    finished_ = true;
-    reject();
-}
-
-// The window's own close button cancels, as "Cancel Input" does.
-void ClientInfo::closeEvent(QCloseEvent* event) {
-    if (!finished_) {
-        Cancel();
-    }
-    event->accept();
-}
-
-void ClientInfo::LeaveForChangedDisk() {
-    State().ContinueFlow = false;
-    finished_ = true;
-    reject();
+    Leave(QDialog::Rejected);
 }
 
 }  // namespace zelj

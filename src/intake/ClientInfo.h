@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/MenuScreen.h"
+#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ namespace zelj {
 // in memory; the later screens write it. An existing client is written at once, and
 // may have its identification changed three times in its life; a client whose name has
 // been deleted cannot be changed at all. ContinueFlow tells the caller whether to go on.
-class ClientInfo : public MenuScreen {
+class ClientInfo : public ClientScreen {
     Q_OBJECT
 
  public:
@@ -35,9 +35,9 @@ class ClientInfo : public MenuScreen {
 
  protected:
     void CarryOut(int choice) override;
+    void CancelScreen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
  private:
     int FieldIndexOf(const QObject* object) const;
@@ -55,10 +55,6 @@ class ClientInfo : public MenuScreen {
     void RecordToDB();
     bool DiffersFromRecord() const;
     void Confirm();
-    void Cancel();
-    // After a write refused for another disk in the drive: the table now holds that
-    // disk, so the screen closes without putting anything back.
-    void LeaveForChangedDisk();
 
     QLineEdit* txtName_;
     QLineEdit* txtAge_;
@@ -74,7 +70,6 @@ class ClientInfo : public MenuScreen {
     int loadedEditCount_ = 0;
     bool editMode_;
     bool activated_ = false;
-    bool finished_ = false;
 };
 
 // The digit of EditCount as a number; anything but 0-3 reads as 3, so a damaged record

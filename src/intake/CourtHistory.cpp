@@ -1,6 +1,5 @@
 #include "CourtHistory.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,7 +61,7 @@ QComboBox* TrueFalseList(const char* name) {
 }  // namespace
 
 CourtHistory::CourtHistory(AppState& state, QWidget* parent)
-    : MenuScreen(state, parent),
+    : ClientScreen(state, parent),
       cmbSexOffender_(TrueFalseList("cmbSexOffender")),
       cmbRequiredTreatment_(TrueFalseList("cmbRequiredTreatment")),
       lblClientName_(new QLabel),
@@ -319,7 +318,7 @@ bool CourtHistory::ListKey(int list, const QKeyEvent& key) {
 
 void CourtHistory::CarryOut(int choice) {
     if (choice == CancelInput) {
-        Cancel();
+        CancelScreen();
     } else {
         Confirm();
     }
@@ -359,11 +358,10 @@ void CourtHistory::Confirm() {
                                     std::to_string(variant ? variant.value() : 1));
     }
     state.ContinueFlow = true;
-    finished_ = true;
-    accept();
+    Leave(QDialog::Accepted);
 }
 
-void CourtHistory::Cancel() {
+void CourtHistory::CancelScreen() {
     AppState& state = State();
     ClientData& clients = state.Clients;
     if (editMode_) {
@@ -374,8 +372,7 @@ void CourtHistory::Cancel() {
         clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
     }
     state.ContinueFlow = false;
-    finished_ = true;
-    reject();
+    Leave(QDialog::Rejected);
 }
 
 void CourtHistory::Abort() {
@@ -383,22 +380,7 @@ void CourtHistory::Abort() {
         State().Clients.Current() = loaded_;  // only a write given up could have changed it
     }
     State().ContinueFlow = false;
-    finished_ = true;
-    reject();
-}
-
-// The window's own close button cancels, as "Cancel Input" does.
-void CourtHistory::closeEvent(QCloseEvent* event) {
-    if (!finished_) {
-        Cancel();
-    }
-    event->accept();
-}
-
-void CourtHistory::LeaveForChangedDisk() {
-    State().ContinueFlow = false;
-    finished_ = true;
-    reject();
+    Leave(QDialog::Rejected);
 }
 
 }  // namespace zelj

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/MenuScreen.h"
+#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ namespace zelj {
 // convictions, and two true/false statements. A new client's history stays in memory
 // and draws its paragraph variant; an existing client's is written at once.
 // Alt+Shift+F10 leaves the screen at once, storing and clearing nothing.
-class CourtHistory : public MenuScreen {
+class CourtHistory : public ClientScreen {
     Q_OBJECT
 
  public:
@@ -34,10 +34,10 @@ class CourtHistory : public MenuScreen {
 
  protected:
     void CarryOut(int choice) override;
+    void CancelScreen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
  private:
     int FieldIndexOf(const QObject* object) const;
@@ -48,11 +48,7 @@ class CourtHistory : public MenuScreen {
     void GetCourtData();
     void SaveCourtData();
     void Confirm();
-    void Cancel();
     void Abort();
-    // After a write refused for another disk in the drive: the table now holds that
-    // disk, so the screen closes without putting anything back.
-    void LeaveForChangedDisk();
 
     std::array<QLineEdit*, kBoxCount> boxes_{};
     QComboBox* cmbSexOffender_;
@@ -61,7 +57,6 @@ class CourtHistory : public MenuScreen {
     ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
     bool editMode_;
     bool activated_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace zelj

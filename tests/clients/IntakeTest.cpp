@@ -178,7 +178,15 @@ class IntakeTest : public QObject {
         QVERIFY(info.NameBox()->hasFocus());
     }
 
+    // The window's own close button cancels as "Cancel Input" does.
+    void cancellingANewClientClearsItsSlotOnly_data() {
+        QTest::addColumn<bool>("byCloseButton");
+        QTest::newRow("Cancel Input") << false;
+        QTest::newRow("close button") << true;
+    }
+
     void cancellingANewClientClearsItsSlotOnly() {
+        QFETCH(bool, byCloseButton);
         DialogFixture f;
         LoadRecords(f, {});
         const std::string before = f.DataFileBytes();
@@ -189,7 +197,12 @@ class IntakeTest : public QObject {
         ClientInfo info(f.state);
         ShowActive(info);
         QTest::keyClicks(info.NameBox(), "SOMEONE");
-        info.Choice(ClientInfo::CancelInput)->click();
+        if (byCloseButton) {
+            info.close();
+        } else {
+            info.Choice(ClientInfo::CancelInput)->click();
+        }
+        QCOMPARE(info.result(), int(QDialog::Rejected));
         QVERIFY(!f.state.ContinueFlow);
         QCOMPARE(f.state.Clients.ClientTable[1].Get(Field::ClientName), std::string(25, ' '));
         QCOMPARE(f.state.Clients.ClientTable[1].Get(Field::ParagraphVariant), "3");
