@@ -8,9 +8,9 @@
 #include <chrono>
 #include <memory>
 
-#include "app/AppState.h"
 #include "entry/NewEntry.h"
-#include "platform/ScriptedUserInterface.h"
+#include "support/ScriptedUserInterface.h"
+#include "ui/AppState.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "output/ReportBatch.h"
 #include "output/ReportPdf.h"
 #include "output/ViewReport.h"
-#include "platform/ScriptedUserInterface.h"
-#include "platform/printing/ReportText.h"
+#include "output/printing/ReportText.h"
 #include "report/WriteReport.h"
 #include "store/ClientFile.h"
+#include "support/ScriptedUserInterface.h"
 
 namespace {
 

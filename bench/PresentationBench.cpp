@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "administration/PresentQA.h"
-#include "platform/ScriptedUserInterface.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "administration/audio/SdlAudioDevice.h"
+#include "support/ScriptedUserInterface.h"
 
 namespace {
 

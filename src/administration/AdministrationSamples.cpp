@@ -7,8 +7,8 @@
 
 #include "PresentQA.h"
 #include "SelectLanguage.h"
-#include "platform/ProgramFolder.h"
-#include "platform/QuestionBank.h"
+#include "questionbank/QuestionBank.h"
+#include "settings/ProgramFolder.h"
 
 namespace zelj {
 namespace {

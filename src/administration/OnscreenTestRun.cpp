@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/SecretCodePrompt.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "administration/audio/SdlAudioDevice.h"
+#include "ui/SecretCodePrompt.h"
 
 namespace zelj {
 namespace {

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "PresentationTexts.h"
-#include "app/ScreenHelpers.h"
 #include "store/ClientFile.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {

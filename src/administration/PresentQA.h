@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/MenuScreen.h"
-#include "platform/QuestionBank.h"
-#include "platform/audio/SoundPrompts.h"
-#include "platform/journal/TestJournal.h"
+#include "administration/audio/SoundPrompts.h"
+#include "administration/journal/TestJournal.h"
+#include "questionbank/QuestionBank.h"
+#include "ui/MenuScreen.h"
 
 class QGroupBox;
 class QLabel;

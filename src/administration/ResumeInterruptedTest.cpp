@@ -2,10 +2,10 @@
 
 #include "AdministerOnscreenTest.h"
 #include "OnscreenTestRun.h"
-#include "app/SecretCodePrompt.h"
 #include "platform/AsciiText.h"
 #include "platform/FileAccess.h"
 #include "store/ClientRecord.h"
+#include "ui/SecretCodePrompt.h"
 
 namespace zelj {
 namespace {

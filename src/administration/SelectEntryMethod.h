@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OnscreenTest.h"
-#include "app/MenuScreen.h"
+#include "ui/MenuScreen.h"
 
 class QGroupBox;
 class QLabel;

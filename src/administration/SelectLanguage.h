@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MenuScreen.h"
+#include "ui/MenuScreen.h"
 
 namespace zelj {
 

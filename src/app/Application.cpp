@@ -2,15 +2,15 @@
 
 #include <QGuiApplication>
 
-#include "AppState.h"
-#include "DataDrive.h"
-#include "DriveSelectScreen.h"
-#include "MainMenu.h"
 #include "ProgramFolderSetUp.h"
 #include "ProgramScreens.h"
-#include "SingleInstance.h"
 #include "StartUp.h"
-#include "platform/qt/QtUserInterface.h"
+#include "shell/DataDrive.h"
+#include "shell/DriveSelectScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/SingleInstance.h"
+#include "ui/AppState.h"
+#include "ui/QtUserInterface.h"
 
 namespace zelj {
 

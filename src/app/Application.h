@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 
 namespace zelj {
 

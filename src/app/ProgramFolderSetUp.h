@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ProgramFolder.h"
-#include "platform/UserInterface.h"
+#include "settings/ProgramFolder.h"
+#include "ui/UserInterface.h"
 
 namespace zelj {
 

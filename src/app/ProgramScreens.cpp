@@ -1,13 +1,13 @@
 #include "ProgramScreens.h"
 
-#include "AboutScreen.h"
-#include "MainMenu.h"
-#include "SupervisorOptions.h"
 #include "administration/AdministerOnscreenTest.h"
 #include "administration/SelectEntryMethod.h"
 #include "entry/NewEntry.h"
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
+#include "shell/AboutScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/SupervisorOptions.h"
 
 namespace zelj {
 namespace {

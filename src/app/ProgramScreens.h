@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "AppState.h"
 #include "administration/OnscreenTest.h"
+#include "ui/AppState.h"
 
 class QWidget;
 

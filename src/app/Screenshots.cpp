@@ -12,11 +12,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "DataDrive.h"
-#include "DialogSamples.h"
-#include "DriveSelectScreen.h"
-#include "MainMenu.h"
 #include "ProgramScreens.h"
+#include "SampleUserInterface.h"
 #include "administration/AdministrationSamples.h"
 #include "administration/SelectEntryMethod.h"
 #include "entry/NewEntry.h"
@@ -24,7 +21,10 @@
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
 #include "output/OutputSamples.h"
-#include "platform/ScriptedUserInterface.h"
+#include "shell/DataDrive.h"
+#include "shell/DialogSamples.h"
+#include "shell/DriveSelectScreen.h"
+#include "shell/MainMenu.h"
 
 namespace zelj {
 namespace {
@@ -171,7 +171,6 @@ std::vector<ScreenSample> ClientEntrySamples() {
         {"frmVerify-corrections",
          [](AppState& state) -> std::unique_ptr<QWidget> {
              EditingFirstClient(state, false);
-             static_cast<ScriptedUserInterface&>(state.Ui).Answer(BoxAnswer::OK);
              return std::make_unique<Verify>(state);
          },
          [](QWidget& screen) {
@@ -233,7 +232,7 @@ int RenderScreenshots(const std::filesystem::path& folder, std::ostream& log) {
         const std::filesystem::path root = scratch.path().toStdString();
         std::filesystem::create_directories(root / "program");
         std::filesystem::create_directories(root / "drive");
-        ScriptedUserInterface ui;
+        SampleUserInterface ui;
         AppState state(root / "program", ui, [] {
             using namespace std::chrono;
             return year_month_day{year{2024}, month{3}, day{15}};

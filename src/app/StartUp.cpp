@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
-#include "ScreenHelpers.h"
-#include "platform/ProfileFile.h"
+#include "settings/ProfileFile.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {

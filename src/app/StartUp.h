@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppState.h"
-#include "DataDrive.h"
-#include "MainMenu.h"
 #include "ProgramScreens.h"
+#include "shell/DataDrive.h"
+#include "shell/MainMenu.h"
+#include "ui/AppState.h"
 
 namespace zelj {
 

@@ -9,8 +9,8 @@
 
 #include "Application.h"
 #include "Screenshots.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Version.h"
+#include "settings/ProgramFolder.h"
+#include "settings/Version.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/AppSettings.h"
 #include "platform/AsciiText.h"
 #include "platform/Descriptor.h"
 #include "platform/FileAccess.h"
-#include "platform/QuestionBank.h"
+#include "questionbank/QuestionBank.h"
 #include "scoring/LoadScoringTables.h"
 #include "scoring/ScoringTypes.h"
+#include "settings/AppSettings.h"
 #include "store/ClientFile.h"
 #include "store/ParagraphVariant.h"
 

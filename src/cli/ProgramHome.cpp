@@ -3,7 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 
 namespace zelj::cli {
 

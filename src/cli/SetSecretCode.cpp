@@ -10,7 +10,7 @@
 
 #include "Commands.h"
 #include "ProgramHome.h"
-#include "platform/SecretCode.h"
+#include "settings/SecretCode.h"
 
 namespace zelj::cli {
 namespace {

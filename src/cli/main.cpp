@@ -8,7 +8,7 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "platform/Version.h"
+#include "settings/Version.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ClientWrite.h"
-#include "app/ScreenHelpers.h"
+#include "ui/ClientWrite.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {

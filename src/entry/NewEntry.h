@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GridRules.h"
-#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
+#include "ui/ClientScreen.h"
 
 class QKeyEvent;
 class QLabel;

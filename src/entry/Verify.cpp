@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ClientWrite.h"
+#include "ui/ClientWrite.h"
 
 namespace zelj {
 namespace {

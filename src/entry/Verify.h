@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
+#include "ui/ClientScreen.h"
 
 class QGroupBox;
 class QKeyEvent;

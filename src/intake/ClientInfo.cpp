@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "IntakeRules.h"
-#include "app/ClientWrite.h"
-#include "app/ScreenHelpers.h"
 #include "platform/Cp1252.h"
 #include "store/LeadingNumber.h"
+#include "ui/ClientWrite.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {

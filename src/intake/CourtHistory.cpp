@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "IntakeRules.h"
-#include "app/ClientWrite.h"
 #include "store/LeadingNumber.h"
 #include "store/ParagraphVariant.h"
+#include "ui/ClientWrite.h"
 
 namespace zelj {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/ClientScreen.h"
 #include "store/ClientRecord.h"
+#include "ui/ClientScreen.h"
 
 class QComboBox;
 class QLabel;

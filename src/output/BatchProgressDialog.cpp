@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/ScreenHelpers.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "app/ScreenHelpers.h"
 #include "platform/FileAccess.h"
 #include "scoring/ScoreExport.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 

@@ -10,7 +10,7 @@
 #include "BatchProgressDialog.h"
 #include "PrintSelected.h"
 #include "ViewReport.h"
-#include "platform/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 
 namespace zelj {
 namespace {

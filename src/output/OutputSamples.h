@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Screenshots.h"
+#include "ui/ScreenSample.h"
 
 namespace zelj {
 

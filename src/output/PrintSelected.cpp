@@ -12,10 +12,10 @@
 #include "BatchProgressDialog.h"
 #include "ReportBatch.h"
 #include "ReportPdf.h"
-#include "app/MainMenu.h"
-#include "app/ScreenHelpers.h"
-#include "platform/printing/ReportText.h"
+#include "output/printing/ReportText.h"
 #include "report/WriteReport.h"
+#include "ui/ListLine.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {
@@ -111,7 +111,7 @@ void PrintSelected::showEvent(QShowEvent* event) {
     const ClientData& clients = State().Clients;
     for (int slot = 1; slot <= clients.ClientCount; ++slot) {
         lbNameDisplay_->addItem(
-            MainMenu::ListLine(slot, clients.ClientTable.at(static_cast<std::size_t>(slot))));
+            ListLine(slot, clients.ClientTable.at(static_cast<std::size_t>(slot))));
     }
     if (lbNameDisplay_->count() > 0) {
         lbNameDisplay_->setCurrentRow(0, QItemSelectionModel::NoUpdate);

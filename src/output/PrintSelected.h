@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportPrinter.h"
-#include "app/MenuScreen.h"
+#include "ui/MenuScreen.h"
 
 class QGroupBox;
 class QListWidget;

@@ -1,7 +1,7 @@
 #include "ReportBatch.h"
 
+#include "output/printing/BatchFiles.h"
 #include "platform/AsciiText.h"
-#include "platform/printing/BatchFiles.h"
 #include "report/WriteReport.h"
 #include "scoring/ScoreAndReport.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
 #include "platform/Outcome.h"
+#include "ui/AppState.h"
 
 namespace zelj {
 

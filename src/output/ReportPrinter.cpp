@@ -4,11 +4,11 @@
 #include <QPrinterInfo>
 
 #include "ReportRenderer.h"
-#include "app/ScreenHelpers.h"
-#include "platform/ProfileFile.h"
-#include "platform/printing/PortPrinting.h"
-#include "platform/printing/ReportText.h"
+#include "output/printing/PortPrinting.h"
+#include "output/printing/ReportText.h"
 #include "report/WriteReport.h"
+#include "settings/ProfileFile.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 

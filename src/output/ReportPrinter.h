@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
 #include "platform/Outcome.h"
+#include "ui/AppState.h"
 
 #include <QPrinter>
 

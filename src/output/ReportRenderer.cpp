@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/printing/ReportText.h"
 #include "platform/Cp1252.h"
-#include "platform/printing/ReportText.h"
 
 namespace zelj {
 namespace {

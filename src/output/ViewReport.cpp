@@ -13,11 +13,11 @@
 
 #include "ReportPdf.h"
 #include "ReportRenderer.h"
-#include "app/ScreenHelpers.h"
+#include "output/printing/ReportText.h"
 #include "platform/Cp1252.h"
-#include "platform/printing/ReportText.h"
 #include "report/WriteReport.h"
 #include "scoring/ScoreAndReport.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "administration/PresentQA.h"
-#include "app/AppState.h"
-#include "platform/ScriptedUserInterface.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "administration/audio/SdlAudioDevice.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/TempFolder.h"
+#include "ui/AppState.h"
 
 class QWidget;
 

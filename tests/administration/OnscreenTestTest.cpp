@@ -7,8 +7,8 @@
 #include "AdministrationFixture.h"
 #include "administration/AdministerOnscreenTest.h"
 #include "administration/SelectLanguage.h"
-#include "app/InputBox.h"
 #include "app/dialogs/DialogTestSupport.h"
+#include "ui/InputBox.h"
 
 namespace zelj::testing {
 namespace {

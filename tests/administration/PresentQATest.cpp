@@ -6,7 +6,7 @@
 
 #include "AdministrationFixture.h"
 #include "administration/PresentationTexts.h"
-#include "platform/journal/TestJournal.h"
+#include "administration/journal/TestJournal.h"
 #include "store/ClientFile.h"
 
 namespace zelj::testing {

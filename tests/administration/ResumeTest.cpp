@@ -7,9 +7,9 @@
 
 #include "AdministrationFixture.h"
 #include "administration/AdministerOnscreenTest.h"
-#include "app/InputBox.h"
 #include "app/dialogs/DialogTestSupport.h"
 #include "store/ClientFile.h"
+#include "ui/InputBox.h"
 
 namespace zelj::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "platform/SecretCode.h"
+#include "settings/SecretCode.h"
 #include "support/TempFolder.h"
 
 namespace zelj::cli {

@@ -12,13 +12,13 @@
 
 #include "ClientTestSupport.h"
 #include "administration/SelectEntryMethod.h"
-#include "app/MainMenu.h"
 #include "app/ProgramScreens.h"
-#include "app/SupervisorOptions.h"
 #include "entry/NewEntry.h"
 #include "entry/Verify.h"
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
+#include "shell/MainMenu.h"
+#include "shell/SupervisorOptions.h"
 
 namespace zelj::testing {
 namespace {

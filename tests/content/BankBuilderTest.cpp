@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/QuestionBank.h"
+#include "questionbank/QuestionBank.h"
 #include "support/TempFolder.h"
 
 namespace zelj {

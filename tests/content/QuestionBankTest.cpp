@@ -1,4 +1,4 @@
-#include "platform/QuestionBank.h"
+#include "questionbank/QuestionBank.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
-#include "platform/QuestionBank.h"
+#include "questionbank/QuestionBank.h"
 #include "scoring/LoadScoringTables.h"
 
 namespace zelj {

@@ -14,7 +14,7 @@
 
 #include "OutputFixture.h"
 #include "output/ViewReport.h"
-#include "platform/printing/ReportText.h"
+#include "output/printing/ReportText.h"
 
 namespace zelj::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/ProfileFile.h"
 #include "report/WriteReport.h"
+#include "settings/ProfileFile.h"
 #include "store/ClientFile.h"
 
 namespace zelj::testing {

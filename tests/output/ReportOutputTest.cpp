@@ -15,9 +15,9 @@
 #include "output/ReportBatch.h"
 #include "output/ReportPdf.h"
 #include "output/ViewReport.h"
+#include "output/printing/BatchFiles.h"
+#include "output/printing/ReportText.h"
 #include "platform/Cp1252.h"
-#include "platform/printing/BatchFiles.h"
-#include "platform/printing/ReportText.h"
 
 namespace zelj::testing {
 namespace {

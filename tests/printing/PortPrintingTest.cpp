@@ -7,8 +7,8 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
-#include "platform/printing/BatchFiles.h"
-#include "platform/printing/PortPrinting.h"
+#include "output/printing/BatchFiles.h"
+#include "output/printing/PortPrinting.h"
 #include "support/TempFolder.h"
 
 namespace zelj::testing {

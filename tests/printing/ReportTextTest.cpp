@@ -1,7 +1,7 @@
 // The report text as the viewer and the printer take it, and its cutting into pages.
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
-#include "platform/printing/ReportText.h"
+#include "output/printing/ReportText.h"
 #include "support/TempFolder.h"
 
 namespace zelj::testing {

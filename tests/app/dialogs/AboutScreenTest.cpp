@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/AboutScreen.h"
+#include "shell/AboutScreen.h"
 
 namespace zelj::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "platform/ScriptedUserInterface.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/TempFolder.h"
+#include "ui/AppState.h"
 
 namespace zelj::testing {
 

@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/InputBox.h"
-#include "app/SecretCodePrompt.h"
-#include "platform/SecretCode.h"
+#include "settings/SecretCode.h"
+#include "ui/InputBox.h"
+#include "ui/SecretCodePrompt.h"
 
 namespace zelj::testing {
 namespace {

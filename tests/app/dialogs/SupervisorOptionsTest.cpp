@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/DeleteNames.h"
-#include "app/DiskChange.h"
-#include "app/InputBox.h"
-#include "app/SupervisorOptions.h"
+#include "shell/DeleteNames.h"
+#include "shell/SupervisorOptions.h"
 #include "store/NameDeletion.h"
 #include "store/StoreFixtures.h"
+#include "ui/DiskChange.h"
+#include "ui/InputBox.h"
 
 namespace zelj::testing {
 namespace {

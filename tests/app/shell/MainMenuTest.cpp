@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "ShellFixture.h"
-#include "app/MainMenu.h"
-#include "app/ScreenHelpers.h"
-#include "platform/ProfileFile.h"
+#include "settings/ProfileFile.h"
+#include "shell/MainMenu.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj::testing {
 

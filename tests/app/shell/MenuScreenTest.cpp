@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ShellFixture.h"
-#include "app/MenuScreen.h"
-#include "app/ScreenHelpers.h"
+#include "ui/MenuScreen.h"
+#include "ui/ScreenHelpers.h"
 
 namespace zelj::testing {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/ProgramFolderSetUp.h"
-#include "platform/ScriptedUserInterface.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/TempFolder.h"
 
 namespace zelj::testing {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "platform/ScriptedUserInterface.h"
 #include "store/ClientRecord.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/TempFolder.h"
+#include "ui/AppState.h"
 
 namespace zelj::testing {
 

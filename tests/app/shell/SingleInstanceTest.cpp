@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "ShellFixture.h"
-#include "app/SingleInstance.h"
+#include "shell/SingleInstance.h"
 
 namespace zelj::testing {
 

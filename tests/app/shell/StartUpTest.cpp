@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "ShellFixture.h"
-#include "app/DataDrive.h"
-#include "app/DriveSelectScreen.h"
-#include "app/MainMenu.h"
 #include "app/StartUp.h"
-#include "platform/ProfileFile.h"
+#include "settings/ProfileFile.h"
+#include "shell/DataDrive.h"
+#include "shell/DriveSelectScreen.h"
+#include "shell/MainMenu.h"
 #include "store/ClientFile.h"
 
 namespace zelj::testing {
