@@ -187,6 +187,13 @@ Outcome<JournalContents> ParseJournal(std::string_view bytes) {
         if (!item || *item < 1 || *item > kJournalItems || !code || *code < 1 || *code > 5) {
             return Damaged(lineNumber, "holds an item or an answer out of range");
         }
+        // The test shows each item after the one answered last, or goes back: a jump
+        // forward would resume with the items skipped stored as unanswered.
+        if (*item > contents.NextItem()) {
+            return Damaged(lineNumber, "skips forward to item " + std::to_string(*item) +
+                                           " where item " + std::to_string(contents.NextItem()) +
+                                           " comes next");
+        }
         contents.answers.push_back({*item, *code});
     }
     return contents;

@@ -52,7 +52,8 @@ struct JournalContents {
 // end is an answer whose write a crash interrupted, and is dropped, since its item was
 // never left. Anything else that does not read back exactly (a wrong checksum, an
 // unknown line, a value out of range, a header cut short) makes the whole journal
-// damaged: the error tells what is wrong, and nothing of it may be applied.
+// damaged: the error tells what is wrong, and nothing of it may be applied. So is an
+// answer to an item after the one that comes next, as the test never skips an item.
 Outcome<JournalContents> ParseJournal(std::string_view bytes);
 
 // One line as the journal holds it: the payload, a blank, its CRC-32 in eight hex

@@ -47,14 +47,25 @@ TEST(TestJournal, ReadsBackTheHeaderAndEveryAnswerTheLatestWinning) {
     EXPECT_EQ(contents.value().NextItem(), 4);
 }
 
+// A journal whose items 1 to `last` were answered in order, followed by `then`.
+std::string AnsweredUpTo(const TempFolder& root, int last, std::vector<JournalAnswer> then = {}) {
+    std::vector<JournalAnswer> answers;
+    for (int item = 1; item <= last; ++item) {
+        answers.push_back({item, 1});
+    }
+    answers.insert(answers.end(), then.begin(), then.end());
+    EXPECT_TRUE(TestJournal::Create(root / "test.jnl", SampleHeader(), answers).ok());
+    return ReadBytes(root / "test.jnl");
+}
+
 TEST(TestJournal, GoesOnAfterTheLastAnswerGivenAndPastTheLastItem) {
     TempFolder root;
     EXPECT_EQ(ParseJournal(JournalWithAnswers(root, {})).value().NextItem(), 1);
     // Back from item 117 to 116 and answered again: the test goes on with 117.
-    EXPECT_EQ(
-        ParseJournal(JournalWithAnswers(root, {{116, 1}, {117, 2}, {116, 2}})).value().NextItem(),
-        117);
-    EXPECT_EQ(ParseJournal(JournalWithAnswers(root, {{230, 4}})).value().NextItem(), 231);
+    const auto back = ParseJournal(AnsweredUpTo(root, 117, {{116, 2}}));
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    EXPECT_EQ(back.value().NextItem(), 117);
+    EXPECT_EQ(ParseJournal(AnsweredUpTo(root, 230)).value().NextItem(), 231);
 }
 
 TEST(TestJournal, AnAnswerCutShortByACrashIsDropped) {
@@ -85,6 +96,17 @@ TEST(TestJournal, ADamagedOrForeignJournalIsRefusedWithTheReason) {
         {"an answer out of range", header + JournalLine("answer 231 1"), "out of range"},
         {"an answer of no answer", header + JournalLine("answer 12 0"), "out of range"},
         {"an unknown line", header + JournalLine("note hello"), "is not an answer"},
+        {"a gap forward",
+         header + JournalLine("answer 1 1") + JournalLine("answer 2 2") +
+             JournalLine("answer 3 1") + JournalLine("answer 4 1") + JournalLine("answer 5 2") +
+             JournalLine("answer 9 1"),
+         "line 11 of the test journal skips forward to item 9 where item 6 comes next"},
+        {"a first answer after item 1", header + JournalLine("answer 2 1"),
+         "line 6 of the test journal skips forward to item 2 where item 1 comes next"},
+        {"a gap after going back",
+         header + JournalLine("answer 1 1") + JournalLine("answer 2 1") +
+             JournalLine("answer 1 2") + JournalLine("answer 3 1"),
+         "skips forward to item 3 where item 2 comes next"},
         {"a slot beyond the table",
          header.substr(0, header.find("slot")) + JournalLine("slot 52") +
              header.substr(header.find("record")),
