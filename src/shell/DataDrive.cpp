@@ -104,7 +104,15 @@ DriveOutcome DataDriveSelection::Select(bool atStartUp) {
                 continue;  // no drive is remembered: the user is asked at once
             }
         } else {
-            candidate = chooser_(candidate.empty() ? previous : candidate);
+            const auto chosen = chooser_(candidate.empty() ? previous : candidate);
+            if (!chosen && !atStartUp) {
+                // Left without a choice: the drive in use and its current client stay
+                // as they were, not even reloaded.
+                return DriveOutcome::KeptPrevious;
+            }
+            // At start-up there is no drive to keep: the drive that failed is tried
+            // again, and the question about it comes again, No to which ends the run.
+            candidate = chosen.value_or(candidate);
         }
         Attempt attempt = Try(candidate);
         while (attempt == Attempt::Retry) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,9 @@ enum class DriveOutcome {
 class DataDriveSelection {
  public:
     // Shows the drive selection window, preselecting `lastTried`, and returns the drive
-    // chosen there.
-    using Chooser = std::function<std::filesystem::path(const std::filesystem::path& lastTried)>;
+    // chosen there; nullopt when the window was left with Escape or its close button.
+    using Chooser =
+        std::function<std::optional<std::filesystem::path>(const std::filesystem::path& lastTried)>;
 
     // `homeDataFolder` is the default drive: a folder in the user's home that is created
     // when it is chosen and missing.

@@ -157,15 +157,19 @@ std::filesystem::path DriveSelectScreen::ChosenDrive() const {
     return drive.toString().toStdString();
 }
 
-std::filesystem::path ChooseDataDrive(AppState& state, const std::filesystem::path& homeDataFolder,
-                                      const std::filesystem::path& lastTried, QWidget* parent) {
+std::optional<std::filesystem::path> ChooseDataDrive(AppState& state,
+                                                     const std::filesystem::path& homeDataFolder,
+                                                     const std::filesystem::path& lastTried,
+                                                     QWidget* parent) {
     const auto mounts = ReadWholeFile("/proc/mounts");
     DriveSelectScreen screen(
         state,
         DriveList(homeDataFolder, state.Clients.DataDrive, lastTried,
                   mounts ? std::string_view(mounts.value()) : std::string_view()),
         lastTried, parent);
-    screen.exec();
+    if (screen.exec() != QDialog::Accepted) {
+        return std::nullopt;  // Escape or the close button: no new choice
+    }
     return screen.ChosenDrive();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ class DriveSelectScreen : public QDialog {
     DriveSelectScreen(AppState& state, std::vector<DriveEntry> entries,
                       const std::filesystem::path& preselected, QWidget* parent = nullptr);
 
-    // The drive chosen in drDrive when Done was pressed (or the window closed).
+    // The drive chosen in drDrive.
     std::filesystem::path ChosenDrive() const;
     QComboBox* DriveBox() const { return drives_; }
 
@@ -51,8 +52,11 @@ class DriveSelectScreen : public QDialog {
     int lastDriveIndex_ = 0;
 };
 
-// Shows the selection window modally and returns the drive chosen there.
-std::filesystem::path ChooseDataDrive(AppState& state, const std::filesystem::path& homeDataFolder,
-                                      const std::filesystem::path& lastTried, QWidget* parent);
+// Shows the selection window modally and returns the drive chosen there when it is left
+// with Done; nullopt when it is left with Escape or its close button.
+std::optional<std::filesystem::path> ChooseDataDrive(AppState& state,
+                                                     const std::filesystem::path& homeDataFolder,
+                                                     const std::filesystem::path& lastTried,
+                                                     QWidget* parent);
 
 }  // namespace zelj

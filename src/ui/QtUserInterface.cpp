@@ -137,9 +137,13 @@ std::optional<std::filesystem::path> QtUserInterface::ChooseFileToSave(const Fil
 }
 
 std::optional<std::filesystem::path> QtUserInterface::ChooseFolder(const FileRequest& request) {
-    const QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Text(request.title),
-                                          QString::fromStdString(request.startFolder.string()));
+    // Qt's own dialog, not the desktop's: the desktop's folder chooser took Enter in its
+    // location field, while the completion list was open, for the folder it showed (the
+    // parent of the folder typed), and that folder became the data drive.
+    const QString folder = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), Text(request.title),
+        QString::fromStdString(request.startFolder.string()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty()) {
         return std::nullopt;
     }

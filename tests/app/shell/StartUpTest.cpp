@@ -26,9 +26,10 @@ const Message kWriteProtected{"Data Disk Error", BoxIcon::Critical, BoxButtons::
                               "Data disk write protected!\n\nSet the data disk to writable and "
                               "replace in drive."};
 
-// A drive chooser that hands out the given drives in turn and counts its calls.
+// A drive chooser that hands out the given drives in turn and counts its calls; nullopt
+// stands for the window left with Escape.
 struct ScriptedChooser {
-    std::vector<std::filesystem::path> drives;
+    std::vector<std::optional<std::filesystem::path>> drives;
     std::vector<std::filesystem::path> preselected;
 
     DataDriveSelection::Chooser Function() {
@@ -206,6 +207,89 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->Clients.ClientCount, 2);
         QCOMPARE(f.state->Clients.DataDrive, f.drive);
         QCOMPARE(RememberedDrive(f), std::nullopt);
+    }
+
+    // Escape or the close button in the drive window is no choice: from the menu the drive
+    // in use stays as it was, not even reloaded, with its current client; at start-up the
+    // drive that failed is asked about again.
+    void leavingTheDriveWindowWithoutAChoiceKeepsTheDriveAndTheClient() {
+        ShellFixture f;
+        WriteBytes(f.drive / "DATA401.ZEL",
+                   ClientFileBytes({"ADAMS KIM", "BROWN LEE", "CRUZ ANA"}));
+        QVERIFY(LoadAll(f.state->Clients, f.drive).ok());
+        f.state->Clients.CurrentClient = 3;
+        Remember(f, f.drive);
+        // Another disk in the drive meanwhile: a reload would show it.
+        WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"DIAZ EVA"}));
+        ScriptedChooser chooser{{std::nullopt}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+
+        QCOMPARE(drives.Select(false), DriveOutcome::KeptPrevious);
+
+        QCOMPARE(chooser.preselected, std::vector<std::filesystem::path>{f.drive});
+        QVERIFY(f.ui.Shown().empty());
+        QCOMPARE(f.state->Clients.DataDrive, f.drive);
+        QCOMPARE(f.state->Clients.ClientCount, 3);
+        QCOMPARE(f.state->Clients.CurrentClient, 3);
+        QCOMPARE(f.state->Clients.Current().Text(Field::ClientName).substr(0, 8),
+                 std::string("CRUZ ANA"));
+        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+    }
+
+    void leavingTheDriveWindowAtStartUpAsksAboutTheFailedDriveAgain() {
+        ShellFixture f;
+        const auto absent = f.root / "absent";
+        Remember(f, absent);
+        ScriptedChooser chooser{{std::nullopt}, {}};
+        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+        f.ui.Answer(BoxAnswer::Yes);
+        f.ui.Answer(BoxAnswer::No);
+
+        QCOMPARE(drives.Select(true), DriveOutcome::ProgramEnds);
+
+        QCOMPARE(chooser.preselected, std::vector<std::filesystem::path>{absent});
+        QCOMPARE(f.ui.Shown().size(), std::size_t{2});
+        QCOMPARE(f.ui.Shown()[1].text, NotFoundText(absent));
+    }
+
+    // The window itself: Done hands back the chosen drive, Escape and the close button
+    // hand back none, even after another entry was stepped onto.
+    void theDriveWindowLeftWithoutDoneGivesNoDrive_data() {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("Done") << "Done";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close button") << "close";
+    }
+
+    void theDriveWindowLeftWithoutDoneGivesNoDrive() {
+        QFETCH(QString, leaveBy);
+        ShellFixture f;
+        const auto home = f.root / "home-data";
+        f.state->Clients.DataDrive = f.drive;
+        QTimer::singleShot(0, [&] {
+            auto* screen = qobject_cast<DriveSelectScreen*>(QApplication::activeModalWidget());
+            QVERIFY(screen != nullptr);
+            QApplication::setActiveWindow(screen);
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            QCOMPARE(screen->ChosenDrive(), f.drive);
+            screen->DriveBox()->setFocus();
+            QTest::keyClick(screen->DriveBox(), Qt::Key_Up);  // the folder in the home
+            QCOMPARE(screen->ChosenDrive(), home);
+            if (leaveBy == "Done") {
+                QTest::keyClick(screen->DriveBox(), Qt::Key_Return);
+            } else if (leaveBy == "Escape") {
+                QTest::keyClick(screen->DriveBox(), Qt::Key_Escape);
+            } else {
+                screen->close();
+            }
+        });
+        const auto chosen = ChooseDataDrive(*f.state, home, f.drive, nullptr);
+        QVERIFY(!QApplication::activeModalWidget());
+        if (leaveBy == "Done") {
+            QCOMPARE(chosen, std::optional<std::filesystem::path>(home));
+        } else {
+            QCOMPARE(chosen, std::nullopt);
+        }
     }
 
     void aFailedReloadEndsTheRun() {
