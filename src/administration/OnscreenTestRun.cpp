@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "administration/audio/SdlAudioDevice.h"
+#include "questionbank/BankCheck.h"
 #include "ui/SecretCodePrompt.h"
 
 namespace zelj {
@@ -11,7 +12,7 @@ namespace {
 
 void TellTestCannotBeGiven(AppState& state, const std::string& why) {
     state.Ui.Show({"Question Bank", BoxIcon::Critical, BoxButtons::OK,
-                   "The question bank cannot be read:\n" + why +
+                   "The question bank cannot be used:\n" + why +
                        "\n\nThe test cannot be given on the computer."});
 }
 
@@ -26,6 +27,22 @@ bool ReopenQuestionBank(AppState& state) {
     state.QuestionDbPath = bank.value().path();
     state.QuestionDb.emplace(std::move(bank).value());
     return true;
+}
+
+bool QuestionBankPassesOrTell(AppState& state) {
+    if (!ReopenQuestionBank(state)) {
+        return false;
+    }
+    const BankCheck check = CheckQuestionBank(*state.QuestionDb);
+    if (check.Passes()) {
+        return true;
+    }
+    std::string faults = state.QuestionDbPath.string() + ":";
+    for (const BankFinding& error : check.errors) {
+        faults += "\n" + Describe(error);
+    }
+    TellTestCannotBeGiven(state, faults);
+    return false;
 }
 
 std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::string& language) {

@@ -11,8 +11,12 @@ namespace zelj {
 // On failure the user is told that the test cannot be given and the result is false.
 bool ReopenQuestionBank(AppState& state);
 
+// Opens the question bank afresh and checks it (CheckQuestionBank). False, with the user
+// told which table and item are at fault, when the test cannot be given on it.
+bool QuestionBankPassesOrTell(AppState& state);
+
 // The cursor over a language of the open bank; nullopt, with the user told, when the
-// table cannot be read.
+// table cannot be read or fails the bank check.
 std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::string& language);
 
 // Starts the journal of a test with the answers already given; nullopt, with the user

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "OnscreenTestRun.h"
 #include "entry/NewEntry.h"
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
@@ -97,7 +98,9 @@ void SelectEntryMethod::CarryOut(int choice) {
     AppState& state = State();
     switch (choice) {
         case AdministerTest:
-            if (!onscreenTest_) {
+            // A bank the test cannot be given on is told before the supervisor types an
+            // identification for nothing; the screen stays for another choice.
+            if (!onscreenTest_ || !QuestionBankPassesOrTell(state)) {
                 return;
             }
             if (RunClientSteps()) {

@@ -121,11 +121,11 @@ NewEntry::NewEntry(AppState& state, QWidget* parent)
     setTabOrder(Choice(Save), Choice(Cancel));
 }
 
-// The items in the question bank's order; the answer sheet can be keyed without the
-// bank, as its items are those of the section table.
+// The items of the question bank's English table, which ItemList gives only when they
+// pass the bank check (items 1 to 230, each once, in order). Without a usable bank the
+// answer sheet is keyed all the same: its items are those of the section table.
 std::vector<int> NewEntry::ItemList() const {
     const AppState& state = State();
-    std::vector<int> items;
     std::optional<Outcome<std::vector<int>>> listed;
     if (state.QuestionDb) {
         listed = state.QuestionDb->ItemList();
@@ -133,18 +133,11 @@ std::vector<int> NewEntry::ItemList() const {
         listed = bank.value().ItemList();
     }
     if (listed && listed->ok()) {
-        for (int item : listed->value()) {
-            // Only items the record can hold, each once.
-            if (item >= 1 && item <= static_cast<int>(kItemCount) &&
-                std::find(items.begin(), items.end(), item) == items.end()) {
-                items.push_back(item);
-            }
-        }
+        return listed->value();
     }
-    if (items.empty()) {
-        for (int item = 1; item <= state.SectionEnd[2]; ++item) {
-            items.push_back(item);
-        }
+    std::vector<int> items;
+    for (int item = 1; item <= state.SectionEnd[2]; ++item) {
+        items.push_back(item);
     }
     return items;
 }

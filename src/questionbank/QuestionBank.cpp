@@ -7,6 +7,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "BankCheck.h"
 #include "platform/AsciiText.h"
 #include "platform/FileAccess.h"
 
@@ -200,7 +201,7 @@ Outcome<std::vector<std::string>> QuestionBank::LanguageCount() const {
     return languages;
 }
 
-Outcome<QuestionCursor> QuestionBank::OpenLanguage(std::string_view language) const {
+Outcome<QuestionCursor> QuestionBank::ReadLanguage(std::string_view language) const {
     // Only the two known names ever reach the query, so no outside text becomes SQL.
     if (language != kEnglishTable && language != kSpanishTable) {
         return BankError(path_, "has no language " + std::string(language));
@@ -243,20 +244,20 @@ Outcome<QuestionCursor> QuestionBank::OpenLanguage(std::string_view language) co
     if (step != SQLITE_DONE) {
         return BankError(path_, sqlite3_errmsg(db_.get()));
     }
-    QuestionCursor cursor(std::move(fieldNames), std::move(rows));
-    // Every item must offer its first two answers; the presentation relies on them.
-    for (; !cursor.AtEnd(); cursor.MoveNext()) {
-        for (std::string_view field : {"ANSWER1", "ANSWER2"}) {
-            if (!cursor.Field(field).value()) {
-                const BankValue id = cursor.Field("ID").value();
-                return BankError(path_, "item " + id.value_or("Null") + " of " +
-                                            std::string(language) + " has no " +
-                                            std::string(field));
-            }
-        }
+    return QuestionCursor(std::move(fieldNames), std::move(rows));
+}
+
+Outcome<QuestionCursor> QuestionBank::OpenLanguage(std::string_view language) const {
+    Outcome<QuestionCursor> read = ReadLanguage(language);
+    if (!read) {
+        return read.error();
     }
-    cursor.MoveFirst();
-    return cursor;
+    // A table that breaks the bank's rules would store answers under the wrong items.
+    const BankCheck check = CheckLanguageTable(read.value(), language);
+    if (!check.Passes()) {
+        return BankError(path_, Describe(check.errors.front()));
+    }
+    return read;
 }
 
 Outcome<std::vector<int>> QuestionBank::ItemList() const {

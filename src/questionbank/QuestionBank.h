@@ -89,12 +89,17 @@ class QuestionBank {
 
     // Opens the table of a language for the presentation, positioned on its first
     // record. Only "English" and "Spanish" are accepted. Errors when the table is
-    // missing, lacks one of the item fields, or has an item whose ANSWER1 or ANSWER2
-    // is Null.
+    // missing or lacks one of the item fields, and when its items fail the bank check
+    // (CheckLanguageTable): not 1 to 230 each once in order, or without ANSWER1 or
+    // ANSWER2. The error names the table and the first faulty item.
     Outcome<QuestionCursor> OpenLanguage(std::string_view language) const;
 
+    // The table of a language as it is stored, with OpenLanguage's errors but its
+    // items unchecked: for the bank check, which says what is wrong with them.
+    Outcome<QuestionCursor> ReadLanguage(std::string_view language) const;
+
     // The item numbers of the "English" table in natural order, for the answer-sheet
-    // grid, whatever the presentation language.
+    // grid, whatever the presentation language; errors as OpenLanguage.
     Outcome<std::vector<int>> ItemList() const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -84,6 +84,16 @@ void WriteSmallBank(const std::filesystem::path& file, const std::vector<std::st
     sqlite3_close(db);
 }
 
+void ChangeBank(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open the bank " + file.string());
+    }
+    Exec(db, sql);
+    sqlite3_close(db);
+}
+
 AdministrationFixture::AdministrationFixture(const std::filesystem::path& bank)
     : state(root / "program", ui, [] {
           using namespace std::chrono;

@@ -25,6 +25,9 @@ std::filesystem::path ShippedBank();
 // ANSWER4 before a filled ANSWER5. Tables as named, in that order.
 void WriteSmallBank(const std::filesystem::path& file, const std::vector<std::string>& tables);
 
+// Runs `sql` on a bank file, to break it in the way a test needs.
+void ChangeBank(const std::filesystem::path& file, const std::string& sql);
+
 // A client's identification and court history as the intake screens leave them.
 ClientRecord NewClientRecord(const std::string& name);
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ClientTestSupport.h"
+#include "administration/AdministrationFixture.h"
 #include "administration/SelectEntryMethod.h"
 #include "app/ProgramScreens.h"
 #include "entry/NewEntry.h"
@@ -165,6 +166,7 @@ class ChainTest : public QObject {
         QFETCH(QString, leaveAt);
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
+        WriteSmallBank(f.root.path() / "program" / "ZELj.db", {"English"});  // passes the check
         const std::string before = f.DataFileBytes();
         int calls = 0;
         bool flowSet = false;

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ClientTestSupport.h"
+#include "administration/AdministrationFixture.h"
 #include "entry/GridRules.h"
 #include "entry/NewEntry.h"
 #include "entry/Verify.h"
@@ -65,6 +66,32 @@ class EntryTest : public QObject {
         QFETCH(int, rowCount);
         QFETCH(int, firstVisible);
         QCOMPARE(FirstVisibleRow(row, rowCount), firstVisible);
+    }
+
+    // A bank whose English items break the rules does not shape the grids: they hold the
+    // items of the sections, 1-202 and 203-230, as without a bank.
+    void aBrokenBankLeavesTheGridsToTheSections_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("only 210 items") << "DELETE FROM English WHERE ID > 210";
+        QTest::newRow("item 5 twice") << "UPDATE English SET ID = 5 WHERE ID = 6";
+        QTest::newRow("item 999") << "UPDATE English SET ID = 999 WHERE ID = 210";
+        QTest::newRow("no item 1") << "DELETE FROM English WHERE ID = 1";
+    }
+
+    void aBrokenBankLeavesTheGridsToTheSections() {
+        QFETCH(QString, change);
+        DialogFixture f;
+        const auto bank = f.root.path() / "program" / "ZELj.db";
+        WriteSmallBank(bank, {"English"});
+        ChangeBank(bank, change.toStdString());
+        StartNewClient(f, "NEWCOMB TARA");
+        NewEntry entry(f.state);
+        QCOMPARE(entry.GridCount(), 2);
+        QCOMPARE(entry.Grid(0)->rowCount(), 202);
+        QCOMPARE(entry.Grid(1)->rowCount(), 28);
+        QCOMPARE(entry.Grid(0)->item(0, 0)->text(), QString("1."));
+        QCOMPARE(entry.Grid(0)->item(5, 0)->text(), QString("6."));
+        QCOMPARE(entry.Grid(1)->item(27, 0)->text(), QString("230."));
     }
 
     // A new client's answers keyed across both grids: codes, refused keys, the edges of

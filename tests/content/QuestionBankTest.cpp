@@ -99,7 +99,8 @@ TEST(QuestionBankCursor, WalksItemsInTableOrderWithNullsAndAbsentAnswers) {
                  " NULL, NULL, NULL, NULL, NULL);"
                  "INSERT INTO Spanish VALUES (3, 'Tres', '', 'a', 'b', 'c', 'd', NULL,"
                  " NULL, NULL, NULL, NULL, NULL);");
-    const auto opened = OpenOrFail(folder / "ZELj.db").OpenLanguage("Spanish");
+    // Three items only: read as stored, as the bank check reads a table.
+    const auto opened = OpenOrFail(folder / "ZELj.db").ReadLanguage("Spanish");
     ASSERT_TRUE(opened) << opened.error().message;
     QuestionCursor cursor = opened.value();
 
@@ -137,14 +138,18 @@ TEST(QuestionBankCursor, WalksItemsInTableOrderWithNullsAndAbsentAnswers) {
 
 TEST(QuestionBankCursor, ItemListReadsTheEnglishTableWhateverTheOtherLanguageHolds) {
     TempFolder folder;
-    MakeBank(folder / "ZELj.db",
-             CreateTable("Spanish") + CreateTable("English") +
-                 "INSERT INTO English (ID, ANSWER1, ANSWER2) VALUES (1, 'T', 'F'), (2, 'T', 'F'),"
-                 " (3, 'a', 'b');"
-                 "INSERT INTO Spanish (ID, ANSWER1, ANSWER2) VALUES (7, 'V', 'F');");
+    std::string english = "BEGIN;" + CreateTable("Spanish") + CreateTable("English") +
+                          "INSERT INTO Spanish (ID, ANSWER1, ANSWER2) VALUES (7, 'V', 'F');";
+    std::vector<int> expected;
+    for (int item = 1; item <= 230; ++item) {
+        english += "INSERT INTO English (ID, ANSWER1, ANSWER2) VALUES (" + std::to_string(item) +
+                   ", 'T', 'F');";
+        expected.push_back(item);
+    }
+    MakeBank(folder / "ZELj.db", english + "COMMIT;");
     const auto items = OpenOrFail(folder / "ZELj.db").ItemList();
     ASSERT_TRUE(items) << items.error().message;
-    EXPECT_THAT(items.value(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(items.value(), expected);
 }
 
 TEST(QuestionBankErrors, MissingDamagedOrIncompleteBanksGiveErrors) {
@@ -170,7 +175,7 @@ TEST(QuestionBankErrors, MissingDamagedOrIncompleteBanksGiveErrors) {
          "has no field QuestionAudio"},
         {CreateTable("English") +
              "INSERT INTO English (ID, ANSWER1, ANSWER2) VALUES (1, 'T', 'F'), (2, 'T', NULL);",
-         "item 2 of English has no ANSWER2"},
+         "table English, item 2: has no ANSWER2"},
     };
     for (const Case& c : incomplete) {
         TempFolder bankFolder;
@@ -190,7 +195,9 @@ TEST(QuestionBankErrors, AnItemWithoutANumberIsReportedNotGuessed) {
                                      " (1, 'T', 'F'), (NULL, 'T', 'F');");
     const auto items = OpenOrFail(folder / "ZELj.db").ItemList();
     ASSERT_FALSE(items);
-    EXPECT_THAT(items.error().message, HasSubstr("valid ID"));
+    EXPECT_THAT(items.error().message,
+                HasSubstr("table English, item 2: is missing: the record in its place has no "
+                          "valid item number"));
 }
 
 }  // namespace
