@@ -34,6 +34,8 @@ const std::vector<Command>& TheCommands() {
          "scores every client of a data drive and writes their scores as CSV"},
         {"set-secret-code", zelj::cli::SetSecretCode, "[--home DIR]",
          "sets the supervisor's Secret Code (typed without echo, or one line from a pipe)"},
+        {"check", zelj::cli::CheckDataFiles, "[--home DIR]",
+         "checks the program folder's data files; warns of what loads but looks amiss"},
     };
     return commands;
 }
