@@ -20,7 +20,8 @@ StandardOutput::~StandardOutput() {
 
 int StandardOutput::Finish(std::string_view program, int status) {
     std::cout.flush();
-    if (error_ == 0 && !std::cout.fail()) {
+    // A failed command has said why on its own line; that line is its one message.
+    if ((error_ == 0 && !std::cout.fail()) || status != 0) {
         return status;
     }
     std::cerr << program << ": could not write to standard output";
@@ -28,7 +29,7 @@ int StandardOutput::Finish(std::string_view program, int status) {
         std::cerr << ": " << std::generic_category().message(error_);
     }
     std::cerr << "\n";
-    return status == 0 ? 1 : status;
+    return 1;
 }
 
 StandardOutput::int_type StandardOutput::overflow(int_type c) {

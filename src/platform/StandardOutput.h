@@ -17,9 +17,9 @@ class StandardOutput : private std::streambuf {
     StandardOutput(const StandardOutput&) = delete;
     StandardOutput& operator=(const StandardOutput&) = delete;
 
-    // Flushes what is left and returns `status`; when any of the output was lost,
-    // writes one line naming `program` and the reason on standard error and returns 1
-    // in place of a success.
+    // Flushes what is left and returns `status`; when any of the output of a success
+    // was lost, writes one line naming `program` and the reason on standard error and
+    // returns 1 instead.
     int Finish(std::string_view program, int status);
 
  private:

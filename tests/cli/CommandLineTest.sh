@@ -32,18 +32,22 @@ expect() {
     fi
 }
 
-# full COMMAND...: with standard output on /dev/full the command fails with status 1 and
-# one line on standard error saying why.
+# full TEXT COMMAND...: with standard output on /dev/full the command fails with status 1
+# and one line on standard error, holding TEXT.
 full() {
+    text=$1
+    shift
     "$@" >/dev/full 2>"$scratch/err"
     got=$?
     if [ "$got" -ne 1 ] || [ "$(wc -l <"$scratch/err")" -ne 1 ] ||
-        ! grep -qF "could not write to standard output: No space left on device" "$scratch/err"; then
+        ! grep -qF -- "$text" "$scratch/err"; then
         echo "FAIL: $* >/dev/full exited $got (expected 1); stderr:" >&2
         sed 's/^/  /' "$scratch/err" >&2
         failures=$((failures + 1))
     fi
 }
+
+lost="could not write to standard output: No space left on device"
 
 # zelj-cli
 expect 0 out "usage: zelj-cli" "$cli" -h
@@ -66,14 +70,19 @@ expect 2 err "option --drive needs a value" "$cli" list --drive
 expect 2 err "the option --home follows the command" "$cli" --home "$scratch/home" list
 expect 2 err 'unknown command "bogus"' "$cli" bogus
 expect 2 err "usage: zelj-cli" "$cli"
-full "$cli" -h
-full "$cli" --version
-full "$cli" list --help
-full "$cli" list --drive "$demo"
-full "$cli" score --drive "$demo" --client 1
-full "$cli" export --drive "$demo"
-full "$cli" report --drive "$demo" --client 1 --out "$scratch/report.prn"
-printf 'Code1\n' | full "$cli" set-secret-code --home "$scratch/home"
+full "$lost" "$cli" -h
+full "$lost" "$cli" --version
+full "$lost" "$cli" list --help
+full "$lost" "$cli" list --drive "$demo"
+full "$lost" "$cli" score --drive "$demo" --client 1
+full "$lost" "$cli" export --drive "$demo"
+# 48 clients, whose export fills the output buffer: the first write fails mid-run.
+mkdir "$scratch/big"
+for copy in 1 2 3 4 5 6; do cat "$demo/DATA401.ZEL"; done >"$scratch/big/DATA401.ZEL"
+full "$lost" "$cli" export --drive "$scratch/big"
+full "standard output could not be written" "$cli" export --drive "$demo" --out -
+full "$lost" "$cli" report --drive "$demo" --client 1 --out "$scratch/report.prn"
+printf 'Code1\n' | full "$lost" "$cli" set-secret-code --home "$scratch/home"
 
 # zelj: nothing below opens a window.
 expect 0 out "usage: zelj [--home DIR]" "$gui" -h
@@ -92,8 +101,8 @@ expect 1 err "zelj: no display" \
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$gui" --home "$scratch/home"
 expect 1 err "zelj: no display" \
     env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM="wayland;xcb" "$gui" --home "$scratch/home"
-full "$gui" --help
-full "$gui" --version
+full "$lost" "$gui" --help
+full "$lost" "$gui" --version
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
 echo "every command-line case passed"
