@@ -12,8 +12,6 @@ namespace zelj::fuzz {
 
 namespace {
 
-constexpr std::size_t kPaperWidth = 80;
-
 ClientRecord ClientAnswering(char first, int step, const char* court) {
     ClientRecord record;
     record.Set(Field::ClientName, "FUZZ CLIENT");
@@ -77,7 +75,7 @@ std::vector<ClientRecord> SampleClients() {
     };
 }
 
-void CheckReport(std::string_view report) {
+void CheckReport(std::string_view report, std::size_t widest) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < report.size(); ++i) {
         const auto c = static_cast<unsigned char>(report[i]);
@@ -98,7 +96,7 @@ void CheckReport(std::string_view report) {
             }
             continue;
         }
-        if (c < 0x20 || c == 0x7f || ++width > kPaperWidth) {
+        if (c < 0x20 || c == 0x7f || ++width > widest) {
             __builtin_trap();
         }
     }

@@ -30,8 +30,11 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 std::vector<ClientRecord> SampleClients();
 
 // Stops the run (a finding) unless the report holds only printable text, CR LF line
-// ends and form feeds, and no line is wider than 80 columns.
-void CheckReport(std::string_view report);
+// ends and form feeds, and no line is wider than `widest` columns: 80, the paper, for
+// tidy data files; wider where long texts from the data files run on as the layout
+// prints them.
+inline constexpr std::size_t kPaperWidth = 80;
+void CheckReport(std::string_view report, std::size_t widest = kPaperWidth);
 
 // Stops the run (a finding) unless every percentile of the run is 0-100.
 void CheckPercentiles(const ScoringRun& run);

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the loader as the report text file, beside the shipped scoring
 // key file. Whatever loads must give reports, with the shipped paragraph files, that hold
-// only printable text within 80 columns: the loader refuses texts the layout cannot hold.
+// only printable text; a long text runs on from the right column at 44 at the most.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const zelj::ScoringRun run = zelj::ScoreClient(tables.value(), record);
         // Risk level names that the paragraph files lack stop the report with an error.
         if (const auto report = zelj::ComposeReport(run, tables.value(), fuzz::DataFolder())) {
-            fuzz::CheckReport(report.value());
+            fuzz::CheckReport(report.value(), 43 + zelj::kLongestDataText);
         }
     }
     return 0;

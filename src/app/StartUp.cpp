@@ -40,8 +40,10 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
     }
     menu.Activate();
     menu.SetNumLockOn(state.Settings.ReadBoolean("NumLock"));
-    // The printing choice is remembered like Num Lock, so it is applied like Num Lock.
-    menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS"));
+    // The printing choice is remembered like Num Lock, so it is applied like Num Lock; a
+    // folder where it was never chosen prints to the system's printer, which every
+    // machine has, rather than to a port that most lack.
+    menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS", false));
     state.NamesChanged = true;
     menu.SetCloseOthersOnActivate(true);
     state.SectionEnd = {0, 202, 230};

@@ -4,6 +4,10 @@
 
 namespace zelj::cli {
 
+bool IsHelpOption(const std::string& word) {
+    return word == "-h" || word == "--help";
+}
+
 Arguments::Arguments(const std::vector<std::string>& words) {
     if (words.empty()) {
         throw UsageError("no command given");
@@ -11,8 +15,21 @@ Arguments::Arguments(const std::vector<std::string>& words) {
     command_ = words.front();
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (!word.starts_with("--") || word.size() < 3 || word[2] == '=') {
+        if (word == "--") {
+            if (i + 1 < words.size()) {
+                throw UsageError("unexpected argument \"" + words[i + 1] + "\"");
+            }
+            break;
+        }
+        if (IsHelpOption(word)) {
+            helpAsked_ = true;
+            continue;
+        }
+        if (!word.starts_with("-") || word == "-") {
             throw UsageError("unexpected argument \"" + word + "\"");
+        }
+        if (!word.starts_with("--") || word[2] == '=') {
+            throw UsageError("unknown option " + word.substr(0, word.find('=')));
         }
         std::string name;
         std::string value;

@@ -15,13 +15,16 @@ class UsageError : public std::runtime_error {
 };
 
 // "command --name value ..." with every option taking one value, given as the next
-// word or as "--name=value".
+// word or as "--name=value"; "-h" or "--help" anywhere asks for the help instead, and
+// "--" ends the options.
 class Arguments {
  public:
-    // Throws UsageError for an option without a value or one given twice.
+    // Throws UsageError for an option without a value or one given twice, and for any
+    // other word: no command takes operands.
     Arguments(const std::vector<std::string>& words);
 
     const std::string& command() const { return command_; }
+    bool HelpAsked() const { return helpAsked_; }
 
     std::optional<std::string> Optional(const std::string& name) const;
     // Throws UsageError when the option is absent.
@@ -32,6 +35,10 @@ class Arguments {
  private:
     std::string command_;
     std::map<std::string, std::string> options_;
+    bool helpAsked_ = false;
 };
+
+// True for the words that ask for the help.
+bool IsHelpOption(const std::string& word);
 
 }  // namespace zelj::cli

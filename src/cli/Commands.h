@@ -13,5 +13,6 @@ int SetSecretCode(const Arguments& args, std::ostream& out, std::ostream& err);
 int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err);
 int Score(const Arguments& args, std::ostream& out, std::ostream& err);
 int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err);
+int CheckDataFiles(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelj::cli

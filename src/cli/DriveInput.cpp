@@ -11,7 +11,8 @@ namespace zelj::cli {
 std::optional<ClientFileContents> ReadDrive(const std::filesystem::path& drive, std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(drive, ec)) {
-        err << "zelj-cli: the drive folder " << QuotedPath(drive) << " does not exist\n";
+        err << "zelj-cli: the drive folder " << QuotedPath(drive)
+            << (std::filesystem::exists(drive, ec) ? " is not a folder\n" : " does not exist\n");
         return std::nullopt;
     }
     if (!FindIgnoringCase(drive, kClientFileName)) {

@@ -29,8 +29,8 @@ int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err) {
     FillTable(data, *contents, drive);
     const std::string csv = ScoresCsv(home, data);
     if (!outOption) {
-        out << csv;
-        return out.good() ? 0 : 1;
+        out << csv;  // standard output that cannot be written fails the run in main
+        return 0;
     }
     const auto written =
         WriteOutputFile(*outOption, csv, ProgramDataFiles(home, contents->path.parent_path()), out);

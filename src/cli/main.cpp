@@ -8,6 +8,7 @@
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "platform/StandardOutput.h"
 #include "settings/Version.h"
 
 namespace {
@@ -34,6 +35,8 @@ const std::vector<Command>& TheCommands() {
          "scores every client of a data drive and writes their scores as CSV"},
         {"set-secret-code", zelj::cli::SetSecretCode, "[--home DIR]",
          "sets the supervisor's Secret Code (typed without echo, or one line from a pipe)"},
+        {"check", zelj::cli::CheckDataFiles, "[--home DIR]",
+         "checks the program folder's data files; warns of what loads but looks amiss"},
     };
     return commands;
 }
@@ -56,8 +59,9 @@ const std::vector<Option>& TheOptions() {
          "writes the report (or the export) to FILE instead of report.prn (standard output);\n"
          "- is standard output, a device or FIFO is written in place, a symlink is followed,\n"
          "and the client file, the data files and zelj.ini are refused; --out=FILE works too"},
-        {"--help", "prints this help"},
+        {"-h, --help", "prints this help, also after a command"},
         {"--version", "prints the version"},
+        {"--", "ends the options"},
     };
     return options;
 }
@@ -84,7 +88,7 @@ void PrintHelp(std::ostream& out) {
     out << "\nExample:\n  zelj-cli list --drive /media/usb\n"
            "  zelj-cli report --drive /media/usb --client 3\n"
            "\nErrors are one line on standard error and a non-zero exit status (2 for a usage\n"
-           "mistake).\n";
+           "mistake, 1 for any other failure, output that cannot be written included).\n";
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -96,15 +100,23 @@ const Command* FindCommand(const std::string& name) {
     return nullptr;
 }
 
-}  // namespace
+// The message for an option given where the command belongs.
+std::string OptionBeforeCommand(const std::string& word) {
+    const std::string name = word.substr(0, word.find('='));
+    for (const Option& option : TheOptions()) {
+        if (option.synopsis.substr(0, option.synopsis.find(' ')) == name) {
+            return "the option " + name + " follows the command";
+        }
+    }
+    return "unknown option " + name;
+}
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+int RunCommandLine(std::vector<std::string> words) {
     if (words.empty()) {
         std::cerr << kUsageLine;
         return 2;
     }
-    if (words.front() == "--help" || words.front() == "help") {
+    if (zelj::cli::IsHelpOption(words.front()) || words.front() == "help") {
         PrintHelp(std::cout);
         return 0;
     }
@@ -113,10 +125,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        // "--" ends the options, so what follows it is the command whatever its spelling.
+        if (words.front() == "--") {
+            words.erase(words.begin());
+        } else if (words.front().starts_with("-") && words.front() != "-") {
+            throw zelj::cli::UsageError(OptionBeforeCommand(words.front()));
+        }
         const zelj::cli::Arguments args(words);
         const Command* command = FindCommand(args.command());
         if (command == nullptr) {
             throw zelj::cli::UsageError("unknown command \"" + args.command() + "\"");
+        }
+        if (args.HelpAsked()) {
+            PrintHelp(std::cout);
+            return 0;
         }
         return command->run(args, std::cout, std::cerr);
     } catch (const zelj::cli::UsageError& e) {
@@ -127,4 +149,12 @@ int main(int argc, char** argv) {
         std::cerr << "zelj-cli: " << e.what() << "\n";
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zelj::StandardOutput output;
+    return output.Finish("zelj-cli",
+                         RunCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -12,10 +12,9 @@ namespace zelj {
 
 namespace {
 
-// A paragraph file holds six sections of lines of at most 70 characters: a few
+// A paragraph file holds six sections of lines of about 70 characters: a few
 // kilobytes. The limit only keeps a wrong file from filling the memory.
 constexpr std::uint64_t kParagraphFileLimit = 256u << 10;
-constexpr std::size_t kLongestLine = 70;
 
 }  // namespace
 
@@ -58,6 +57,15 @@ const std::vector<std::string>& ParagraphFiles::Lines(std::string_view fileName)
 
 std::vector<std::string_view> ParagraphFiles::Section(std::string_view fileName,
                                                       std::string_view label) {
+    std::vector<std::string_view> texts;
+    for (const auto& line : NumberedSection(fileName, label)) {
+        texts.push_back(line.text);
+    }
+    return texts;
+}
+
+std::vector<NumberedLine> ParagraphFiles::NumberedSection(std::string_view fileName,
+                                                          std::string_view label) {
     const auto& lines = Lines(fileName);
     auto line = std::find(lines.begin(), lines.end(), label);
     if (line == lines.end()) {
@@ -65,17 +73,19 @@ std::vector<std::string_view> ParagraphFiles::Section(std::string_view fileName,
             FileError{FileErrorKind::Other, "the paragraph file " + std::string(fileName) +
                                                 " has no section \"" + std::string(label) + "\""});
     }
-    std::vector<std::string_view> section;
+    std::vector<NumberedLine> section;
     for (++line; line != lines.end() && *line != "END"; ++line) {
-        if (line->size() > kLongestLine) {
-            // The report indents paragraph lines by 7: a longer line runs off the paper.
-            throw ReportFailure(FileError{
-                FileErrorKind::Other, "the paragraph file " + std::string(fileName) + " line " +
-                                          std::to_string(line - lines.begin() + 1) + " holds " +
-                                          std::to_string(line->size()) + " characters; at most " +
-                                          std::to_string(kLongestLine) + " fit a report line"});
+        const int number = static_cast<int>(line - lines.begin()) + 1;
+        if (line->size() > kLongestParagraphLine) {
+            // A longer line is printed as it stands; one this long is no paragraph text.
+            throw ReportFailure(
+                FileError{FileErrorKind::Other, "the paragraph file " + std::string(fileName) +
+                                                    " line " + std::to_string(number) + " holds " +
+                                                    std::to_string(line->size()) +
+                                                    " characters; a paragraph line has at most " +
+                                                    std::to_string(kLongestParagraphLine)});
         }
-        section.emplace_back(*line);
+        section.push_back(NumberedLine{number, *line});
     }
     if (line == lines.end()) {
         throw ReportFailure(

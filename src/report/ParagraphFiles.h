@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -7,6 +8,17 @@
 #include <vector>
 
 namespace zelj {
+
+// Lines of a paragraph section are printed as they stand, indented 7; a line of 70
+// characters ends at column 77, a longer one runs on. Longer than this, a line is taken
+// for a damaged file and refused.
+inline constexpr std::size_t kLongestParagraphLine = 1000;
+
+// A line of a paragraph file and its 1-based line number.
+struct NumberedLine {
+    int number = 0;
+    std::string_view text;
+};
 
 // The per-scale paragraph files of the program folder ("ZELVA.TXT" ... "ZELDG.TXT").
 // A file is a list of sections, each opened by a line holding only its label
@@ -18,9 +30,11 @@ class ParagraphFiles {
     explicit ParagraphFiles(std::filesystem::path folder);
 
     // The lines of the first section `label` of the file, as written. Throws
-    // ReportFailure when the file is missing or unreadable, has no such section, or
-    // ends before the section's "END".
+    // ReportFailure when the file is missing or unreadable, has no such section, ends
+    // before the section's "END", or holds a line longer than kLongestParagraphLine.
     std::vector<std::string_view> Section(std::string_view fileName, std::string_view label);
+    // The same lines with their line numbers in the file.
+    std::vector<NumberedLine> NumberedSection(std::string_view fileName, std::string_view label);
 
  private:
     const std::vector<std::string>& Lines(std::string_view fileName);

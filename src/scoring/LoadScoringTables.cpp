@@ -1,10 +1,9 @@
 #include "LoadScoringTables.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <iterator>
 #include <string>
+#include <utility>
 
 #include "FieldReader.h"
 #include "platform/FileAccess.h"
@@ -19,17 +18,6 @@ constexpr int kMaxInt16 = 32767;
 constexpr int kMaxPercentile = 100;
 // Far above any scoring or report text file, small enough to refuse a wrong file.
 constexpr std::uint64_t kDataFileLimit = 1u << 20;
-// Longest texts the report's layout holds: a scale name between column 7 and the chart's
-// percentile at column 29; the two columns of significant items and of the multiple
-// choice answers, from column 8 to the right column at 44 and from there to column 80.
-constexpr std::size_t kLongestScaleName = 22;
-constexpr std::size_t kLongestLeftColumnText = 36;
-constexpr std::size_t kLongestRightColumnText = 37;
-// Risk level names are paragraph file section labels, lines of at most 70 characters.
-constexpr std::size_t kLongestRiskLevelName = 70;
-// Scales whose significant items the report prints in its left column.
-constexpr int kLeftColumnScales[] = {3, 5, 8, 10, 12};
-constexpr int kChoicesInLeftColumn = 14 * 4;
 constexpr std::string_view kEndOfList = "<END>";
 constexpr int kK6Numbers = 91;
 constexpr int kFloorsPerScale = kMaxAdmissions + 1;
@@ -45,24 +33,20 @@ auto Words(std::string_view text) {
     return [text] { return std::string(text); };
 }
 
-// A text that the report prints where `longest` characters fit.
+// A text the report prints. Its length is the layout's business (a long one moves
+// what follows it to a new line); only an absurd length is refused.
 template <typename Expected>
-std::string TextOfAtMost(FieldReader& in, std::size_t longest, const Expected& expected) {
+std::string PrintedText(FieldReader& in, const Expected& expected) {
     std::string text = in.Text(expected);
-    if (text.size() > longest) {
-        in.Fail(expected() + " of at most " + std::to_string(longest) +
-                    " characters, as the report prints it",
+    if (text.size() > kLongestDataText) {
+        in.Fail(expected() + " of at most " + std::to_string(kLongestDataText) + " characters",
                 QuoteFound(text) + " (" + std::to_string(text.size()) + " characters)");
     }
     return text;
 }
 
-bool InLeftColumn(int scale) {
-    return std::find(std::begin(kLeftColumnScales), std::end(kLeftColumnScales), scale) !=
-           std::end(kLeftColumnScales);
-}
-
-void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& items) {
+void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& items,
+                          std::vector<int>& lines) {
     in.SkipHeaderLine([&] { return "the significant items header of " + Scale(s); });
     for (;;) {
         // All three fields are read before the first is judged: the closing record has
@@ -72,8 +56,7 @@ void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& 
         const int line = in.Line();
         const std::string code = in.Text([&] { return "an answer code for " + Scale(s); });
         std::string text =
-            TextOfAtMost(in, InLeftColumn(s) ? kLongestLeftColumnText : kLongestRightColumnText,
-                         [&] { return "a significant item text for " + Scale(s); });
+            PrintedText(in, [&] { return "a significant item text for " + Scale(s); });
         if (first == kEndOfList) {
             return;
         }
@@ -92,40 +75,39 @@ void ReadSignificantItems(FieldReader& in, int s, std::vector<SignificantItem>& 
                       QuoteFound(code));
         }
         items.push_back(SignificantItem{*item, *answer, std::move(text)});
+        lines.push_back(in.Line());
     }
 }
 
-void ReadReportText(FieldReader& in, ScoringTables& t) {
+void ReadReportText(FieldReader& in, LocatedScoringTables& located) {
+    ScoringTables& t = located.tables;
     for (int s = 1; s <= kScaleCount; ++s) {
-        t.ScaleNames[s] =
-            TextOfAtMost(in, kLongestScaleName, [&] { return "the scale name of " + Scale(s); });
+        t.ScaleNames[s] = PrintedText(in, [&] { return "the scale name of " + Scale(s); });
+        located.lines.ScaleNames[s] = in.Line();
     }
     for (int level = 1; level <= 4; ++level) {
-        t.RiskLevelNames[level] = TextOfAtMost(in, kLongestRiskLevelName, [&] {
-            return "the name of risk level " + std::to_string(level);
-        });
+        // Risk level names are paragraph section labels, not printed texts, but the same
+        // bound keeps a damaged file from passing as a label.
+        t.RiskLevelNames[level] =
+            PrintedText(in, [&] { return "the name of risk level " + std::to_string(level); });
     }
     for (int s = kFirstSexScale; s <= kScaleCount; ++s) {
         if (s != static_cast<int>(ScaleId::IN)) {
-            ReadSignificantItems(in, s, t.SignificantItems[s]);
+            ReadSignificantItems(in, s, t.SignificantItems[s], located.lines.SignificantItems[s]);
         }
     }
     for (int i = 1; i <= kChoiceTextCount; ++i) {
-        const std::size_t longest =
-            i <= kChoicesInLeftColumn ? kLongestLeftColumnText : kLongestRightColumnText;
-        t.ChoiceTexts[i] = TextOfAtMost(in, longest, [&] {
+        t.ChoiceTexts[i] = PrintedText(in, [&] {
             return "the text of choice " + std::to_string((i - 1) % 4 + 1) + " of item " +
                    std::to_string(kSection1End + (i - 1) / 4 + 1);
         });
+        located.lines.ChoiceTexts[i] = in.Line();
     }
 }
 
 // --- scoring key file ---
 
-// The line of each key string, kept until the item lists it must match are read.
-using KeyLines = PerScale<std::array<int, 5>>;
-
-void ReadAnswerKeys(FieldReader& in, ScoringTables& t, KeyLines& lines) {
+void ReadAnswerKeys(FieldReader& in, LocatedScoringTables& located) {
     for (int s = 1; s <= kScaleCount; ++s) {
         in.SkipHeaderLine([&] { return "the answer key header of " + Scale(s); });
         for (int code = 0; code <= 4; ++code) {
@@ -136,13 +118,13 @@ void ReadAnswerKeys(FieldReader& in, ScoringTables& t, KeyLines& lines) {
             if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 in.Fail(what() + " (digits only)", QuoteFound(key));
             }
-            lines[s][static_cast<std::size_t>(code)] = in.Line();
-            t.AnswerKey[s][code] = std::move(key);
+            located.lines.AnswerKey[s][code] = in.Line();
+            located.tables.AnswerKey[s][code] = std::move(key);
         }
     }
 }
 
-void ReadNorms(FieldReader& in, ScoringTables& t) {
+void ReadNorms(FieldReader& in, LocatedScoringTables& located) {
     for (int s = 1; s <= kScaleCount; ++s) {
         in.SkipHeaderLine([&] { return "the norms header of " + Scale(s); });
         for (int group = 1; group <= 3; ++group) {
@@ -152,20 +134,21 @@ void ReadNorms(FieldReader& in, ScoringTables& t) {
                            std::to_string(gender);
                 };
                 in.SkipHeaderLine([&] { return "the header of the norms of " + list(); });
-                NormList& norms = t.Norms[s][group][gender];
+                NormList& norms = located.tables.Norms[s][group][gender];
                 norms.NormCount = in.Number("a norm count", 0, kMaxNorms, list);
                 for (int raw = 1; raw <= norms.NormCount; ++raw) {
                     norms.Percentiles[raw] = in.Number("a percentile", 0, kMaxPercentile, [&] {
                         return "raw score " + std::to_string(raw) + " of " + list();
                     });
+                    located.lines.Norms[s][group][gender][raw] = in.Line();
                 }
             }
         }
     }
 }
 
-void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit,
-                   std::string_view kind) {
+void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists,
+                   PerScale<std::vector<int>>* lines, int limit, std::string_view kind) {
     in.SkipHeaderLine([&] { return "the header of " + std::string(kind); });
     for (int s = 1; s <= kScaleCount; ++s) {
         const auto where = [&] { return std::string(kind) + " of " + Scale(s); };
@@ -173,6 +156,9 @@ void ReadItemLists(FieldReader& in, PerScale<std::vector<int>>& lists, int limit
         lists[s].clear();
         for (int k = 1; k <= count; ++k) {
             lists[s].push_back(in.Number("an item number", 1, kTestItemCount, where));
+            if (lines != nullptr) {
+                (*lines)[s].push_back(in.Line());
+            }
         }
     }
 }
@@ -238,31 +224,12 @@ void ReadCourtRules(FieldReader& in, ScoringTables& t) {
     }
 }
 
-// Each key string holds one digit per item of its scale's list: a string of another
-// length would give items the points of their neighbours.
-void CheckKeyLengths(const FieldReader& in, const ScoringTables& t, const KeyLines& lines) {
-    for (int s = 1; s <= kScaleCount; ++s) {
-        const std::size_t items = t.ItemList[s].size();
-        for (int code = 0; code <= 4; ++code) {
-            const std::string& key = t.AnswerKey[s][code];
-            if (key.size() != items) {
-                in.FailAt(lines[s][static_cast<std::size_t>(code)],
-                          "the " + Scale(s) + " key string of answer " + std::to_string(code) +
-                              " with one digit for each of the " + std::to_string(items) +
-                              " items of its item list",
-                          QuoteFound(key) + " (" + std::to_string(key.size()) + " digits)");
-            }
-        }
-    }
-}
-
-void ReadScoringKey(FieldReader& in, ScoringTables& t) {
-    KeyLines keyLines{};
-    ReadAnswerKeys(in, t, keyLines);
-    ReadNorms(in, t);
-    ReadItemLists(in, t.ItemList, kMaxItemsPerScale, "the item list");
-    CheckKeyLengths(in, t, keyLines);
-    ReadItemLists(in, t.PatternItems, kMaxPatternItems, "the pattern items");
+void ReadScoringKey(FieldReader& in, LocatedScoringTables& located) {
+    ScoringTables& t = located.tables;
+    ReadAnswerKeys(in, located);
+    ReadNorms(in, located);
+    ReadItemLists(in, t.ItemList, &located.lines.ItemList, kMaxItemsPerScale, "the item list");
+    ReadItemLists(in, t.PatternItems, nullptr, kMaxPatternItems, "the pattern items");
     ReadTruthAdjust(in, t);
     ReadUnusedNumbers(in);
     ReadAdmissionFloors(in, t);
@@ -287,21 +254,30 @@ Outcome<std::string> ReadDataFile(const std::filesystem::path& folder, std::stri
 
 }  // namespace
 
-Outcome<ScoringTables> ParseScoringTables(std::string_view scoringKeyBytes,
-                                          std::string_view reportTextBytes) {
-    ScoringTables tables;
+Outcome<LocatedScoringTables> ParseLocatedScoringTables(std::string_view scoringKeyBytes,
+                                                        std::string_view reportTextBytes) {
+    LocatedScoringTables located;
     try {
         FieldReader reportText(kReportTextFileName, reportTextBytes);
-        ReadReportText(reportText, tables);
+        ReadReportText(reportText, located);
         FieldReader scoringKey(kScoringKeyFileName, scoringKeyBytes);
-        ReadScoringKey(scoringKey, tables);
+        ReadScoringKey(scoringKey, located);
     } catch (const DataFileError& e) {
         return FileError{FileErrorKind::Other, e.what()};
     }
-    return tables;
+    return located;
 }
 
-Outcome<ScoringTables> LoadScoringTables(const std::filesystem::path& programFolder) {
+Outcome<ScoringTables> ParseScoringTables(std::string_view scoringKeyBytes,
+                                          std::string_view reportTextBytes) {
+    auto located = ParseLocatedScoringTables(scoringKeyBytes, reportTextBytes);
+    if (!located) {
+        return located.error();
+    }
+    return std::move(located).value().tables;
+}
+
+Outcome<LocatedScoringTables> LoadLocatedScoringTables(const std::filesystem::path& programFolder) {
     const auto scoringKey = ReadDataFile(programFolder, kScoringKeyFileName);
     if (!scoringKey) {
         return scoringKey.error();
@@ -310,7 +286,15 @@ Outcome<ScoringTables> LoadScoringTables(const std::filesystem::path& programFol
     if (!reportText) {
         return reportText.error();
     }
-    return ParseScoringTables(scoringKey.value(), reportText.value());
+    return ParseLocatedScoringTables(scoringKey.value(), reportText.value());
+}
+
+Outcome<ScoringTables> LoadScoringTables(const std::filesystem::path& programFolder) {
+    auto located = LoadLocatedScoringTables(programFolder);
+    if (!located) {
+        return located.error();
+    }
+    return std::move(located).value().tables;
 }
 
 }  // namespace zelj

@@ -23,8 +23,9 @@ std::string AsPathSetting(std::string_view value) {
 AppSettings::AppSettings(const std::filesystem::path& programFolder)
     : path_(programFolder / kFileName) {}
 
-bool AppSettings::ReadBoolean(std::string_view key) const {
-    return ReadsAsTrue(ReadProfileString(path_, kSettingsSection, key).value_or("True"));
+bool AppSettings::ReadBoolean(std::string_view key, bool whenAbsent) const {
+    const auto value = ReadProfileString(path_, kSettingsSection, key);
+    return value ? ReadsAsTrue(*value) : whenAbsent;
 }
 
 Status AppSettings::WriteBoolean(std::string_view key, bool value) const {

@@ -10,7 +10,8 @@ namespace zelj {
 
 // The program's settings file "zelj.ini" in the program folder, with its reading rules:
 // a boolean is true only when its value begins with "Tru" (exact case) and is "True"
-// when absent; a path is trimmed and at most 49 characters long.
+// when absent unless its reader says otherwise; a path is trimmed and at most 49
+// characters long.
 class AppSettings {
  public:
     static constexpr std::string_view kFileName = "zelj.ini";
@@ -21,7 +22,7 @@ class AppSettings {
     const std::filesystem::path& FilePath() const { return path_; }
 
     // Section "Settings".
-    bool ReadBoolean(std::string_view key) const;
+    bool ReadBoolean(std::string_view key, bool whenAbsent = true) const;
     Status WriteBoolean(std::string_view key, bool value) const;
 
     // Section "Path".

@@ -1,12 +1,12 @@
 #!/bin/sh
-# Builds the Debian package of a build tree, unpacks it into a scratch root and checks,
+# Unpacks the Debian package of a build tree into a scratch root and checks,
 # from the unpacked files alone, what an installation gives a user: both programs
 # start, a fresh user gets a program folder seeded from the installed data files and
 # keeps their own files in it, the desktop files validate, the manual pages render.
 #
-# usage: InstalledPackageTest.sh BUILD_DIR SCRATCH_DIR DEMO_DRIVE VERSION
+# usage: InstalledPackageTest.sh PACKAGE_DIR SCRATCH_DIR DEMO_DRIVE VERSION
 set -eu
-build=$1
+packages=$1
 scratch=$2
 demo=$3
 version=$4
@@ -28,10 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The package. zstd packs the unoptimised binaries of a test build far faster than xz.
-(cd "$build" && cpack -G DEB -B "$scratch/pkg" -D CPACK_DEBIAN_COMPRESSION_TYPE=zstd) \
-    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
-deb=$(ls "$scratch"/pkg/zelj_"$version"_*.deb) || fail "no package zelj_${version}_*.deb"
+deb=$(ls "$packages"/zelj_"$version"_*.deb) || fail "no package zelj_${version}_*.deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libsqlite3-0; do
     case "$depends" in
@@ -50,7 +47,9 @@ for file in share/zelj/ZELjB.TXT share/zelj/ZELRPT.TXT share/zelj/ZELVA.TXT shar
     share/icons/hicolor/scalable/apps/org.zelj.zelj.svg \
     share/icons/hicolor/48x48/apps/org.zelj.zelj.png \
     share/icons/hicolor/256x256/apps/org.zelj.zelj.png \
-    share/man/man1/zelj.1.gz share/man/man1/zelj-cli.1.gz; do
+    share/man/man1/zelj.1.gz share/man/man1/zelj-cli.1.gz \
+    share/doc/zelj/copyright share/doc/zelj/changelog.gz share/doc/zelj/README.md \
+    share/doc/zelj/user-guide.md share/lintian/overrides/zelj; do
     [ -s "$usr/$file" ] || fail "the package lacks $file"
 done
 desktop-file-validate "$usr/share/applications/org.zelj.zelj.desktop" ||

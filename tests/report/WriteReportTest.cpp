@@ -86,18 +86,19 @@ TEST_F(WriteReportTest, ParagraphFilesArePrintedAsWrittenFromTheirSection) {
                 HasSubstr("SCALE SCORE:20\r\n       First line.\r\n       \r\n       Third line."));
 }
 
-TEST_F(WriteReportTest, ParagraphFilesMaySpendAByteOrderMarkButNotALineTooLong) {
+TEST_F(WriteReportTest, ParagraphFilesMaySpendAByteOrderMarkButNotAnAbsurdLine) {
     WriteBytes(folder / "ZELVA.TXT", "\xEF\xBB\xBFLOW\r\nFirst line.\r\nEND\r\n");
     const auto marked = ComposeReport(run, tables, folder.path());
     ASSERT_TRUE(marked.ok()) << marked.error().message;
     EXPECT_THAT(marked.value(), HasSubstr("SCALE SCORE:20\r\n       First line.\r\n"));
 
-    WriteBytes(folder / "ZELVA.TXT",
-               "LOW\r\n" + std::string(70, 'x') + "\r\n" + std::string(71, 'y') + "\r\nEND\r\n");
-    const auto wide = ComposeReport(run, tables, folder.path());
-    ASSERT_FALSE(wide.ok());
-    EXPECT_THAT(wide.error().message,
-                HasSubstr("ZELVA.TXT line 3 holds 71 characters; at most 70 fit a report line"));
+    WriteBytes(folder / "ZELVA.TXT", "LOW\r\n" + std::string(1000, 'x') + "\r\n" +
+                                         std::string(1001, 'y') + "\r\nEND\r\n");
+    const auto absurd = ComposeReport(run, tables, folder.path());
+    ASSERT_FALSE(absurd.ok());
+    EXPECT_THAT(absurd.error().message,
+                HasSubstr("ZELVA.TXT line 3 holds 1001 characters; a paragraph line has at most "
+                          "1000"));
 }
 
 // Texts from the client file and the data files are printed with each control character

@@ -178,13 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"norm percentile above 100", true, "3, 21, 41, 61", "3, 21, 101, 61",
                 "ZELjB.TXT line 30: expected a percentile 0-100 (raw score 2 of VA, norm group "
                 "1, gender group 1), found \"101\""},
-        BadFile{"key string shorter than its item list", true, "\"000\",\"123\"", "\"000\",\"12\"",
-                "ZELjB.TXT line 2: expected the VA key string of answer 1 with one digit for "
-                "each of the 3 items of its item list, found \"12\" (2 digits)"},
-        BadFile{"key string longer than its item list", true, "\"000\" , 000\r\n",
-                "\"000\" , 0000\r\n",
-                "ZELjB.TXT line 5: expected the SXVA key string of answer 4 with one digit for "
-                "each of the 3 items of its item list, found \"0000\" (4 digits)"},
         BadFile{"end-of-file mark before the data ends", true, "K2 NORMS VA", "\x1AK2 NORMS VA",
                 "ZELjB.TXT line 28: expected the norms header of VA, found an end-of-file mark "
                 "(byte 0x1A) with 5191 bytes of data after it; the file may be damaged"},
@@ -246,15 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"answer code not a number", false, "31, 1, \"SA", "31, T, \"SA",
                 "ZELRPT.TXT line 16: expected an answer code -32768 to 32767 for SA, found "
                 "\"T\""},
-        BadFile{"scale name too long for the chart", false, "Test Item Truthfulness",
-                "Test Item Truthfulness!",
-                "ZELRPT.TXT line 1: expected the scale name of VA of at most 22 characters, as "
-                "the report prints it, found \"Test Item Truthfulness!\" (23 characters)"},
-        BadFile{"significant item text too long for its column", false,
-                "31, 1, \"SA item 31:", "31, 1, \"SA item 31 with words enough to overflow:",
-                "ZELRPT.TXT line 16: expected a significant item text for SA of at most 36 "
-                "characters, as the report prints it, found \"SA item 31 with words enough to "
-                "overflow...\" (60 characters)"},
+        BadFile{"scale name past the sanity bound", false, "Test Item Truthfulness",
+                std::string(256, 'N'),
+                "ZELRPT.TXT line 1: expected the scale name of VA of at most 255 characters, "
+                "found \"" +
+                    std::string(40, 'N') + "...\" (256 characters)"},
+        BadFile{"risk level name past the sanity bound", false, "\"MAXIMUM RISK\"",
+                std::string(300, 'R'),
+                "ZELRPT.TXT line 14: expected the name of risk level 4 of at most 255 "
+                "characters, found \"" +
+                    std::string(40, 'R') + "...\" (300 characters)"},
+        BadFile{"significant item text past the sanity bound", false,
+                "31, 1, \"SA item 31:", "31, 1, \"" + std::string(256, 'S'),
+                "ZELRPT.TXT line 16: expected a significant item text for SA of at most 255 "
+                "characters, found \"" +
+                    std::string(40, 'S') + "...\" (275 characters)"},
+        BadFile{"choice text past the sanity bound", false, "\"Item 230 choice 4\"",
+                std::string(1000, 'C'),
+                "ZELRPT.TXT line 73: expected the text of choice 4 of item 230 of at most 255 "
+                "characters, found \"" +
+                    std::string(40, 'C') + "...\" (1000 characters)"},
         BadFile{"quoted text followed by more", false, "\"LOW RISK\",", "\"LOW RISK\" x,",
                 "ZELRPT.TXT line 14: expected a comma or the end of the line after \"LOW "
                 "RISK\", found \"x\""}),
@@ -265,6 +269,29 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// What the scoring and the report define a meaning for loads, however untidy: key
+// strings of another length than their item lists, texts longer than their place in the
+// report, up to the sanity bound.
+TEST(LoadScoringTables, LoadsKeyStringsOfAnyLengthAndTextsUpToTheBound) {
+    std::string key = ReplaceFirst(KeyFile(), "\"000\",\"123\"", "\"000\",\"12\"");
+    key = ReplaceFirst(key, "\"000\" , 000\r\n", "\"000\" , 00009\r\n");
+    // VA's keys changed above, the first full set left is SA's.
+    key = ReplaceFirst(key, "\"000\",\"123\",\"001\",\"000\",\"000\"",
+                       "\"\",\"123\",\"001\",\"000\",\"000\"");
+    std::string report =
+        ReplaceFirst(ReportFile(), "Test Item Truthfulness", std::string(255, 'N'));
+    report = ReplaceFirst(report, "31, 1, \"SA item 31: True, with a comma\"",
+                          "31, 1, \"" + std::string(255, 'S') + "\"");
+    const auto loaded = ParseScoringTables(key, report);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const ScoringTables& t = loaded.value();
+    EXPECT_EQ(t.AnswerKey[1][1], "12");
+    EXPECT_EQ(t.AnswerKey[2][4], "00009");
+    EXPECT_EQ(t.AnswerKey[3][0], "");
+    EXPECT_EQ(t.ScaleNames[1], std::string(255, 'N'));
+    EXPECT_EQ(t.SignificantItems[3][0].Text, std::string(255, 'S'));
+}
 
 TEST(LoadScoringTables, SkipsAUtf8ByteOrderMarkAtTheStartOfEitherFile) {
     const auto loaded =

@@ -90,6 +90,11 @@ TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no file at all";
     WriteBytes(settings.FilePath(), "[Path]\r\nSndPath=c:\r\n");
     EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no Settings section";
+    // A reader may name another value for an absent key; a present key reads by the rule.
+    EXPECT_FALSE(settings.ReadBoolean("PrintDOS", false)) << "no Settings section";
+    WriteBytes(settings.FilePath(), "[Settings]\r\nPrintDOS=True\r\nNumLock=False\r\n");
+    EXPECT_TRUE(settings.ReadBoolean("PrintDOS", false));
+    EXPECT_FALSE(settings.ReadBoolean("NumLock", true));
 
     const std::pair<const char*, bool> cases[] = {
         {"True", true},   {"Trumpet", true}, {"true", false}, {"TRUE", false},

@@ -1,6 +1,7 @@
 // Start-up and data drive selection: the remembered drive, the questions asked when a
 // drive cannot be used, and what is remembered afterwards.
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -119,6 +120,29 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->SoundPath, f.program);
         QCOMPARE(f.state->QuestionDbPath, f.program / "ZELj.db");
         QVERIFY(!f.state->QuestionDb.has_value());
+    }
+
+    // A folder where the printing route was never chosen prints to the system's printer;
+    // a stored choice is applied either way.
+    void thePrintingRouteIsTheStoredOneAndThePrinterWhenNoneIsStored() {
+        const std::pair<std::optional<std::string>, bool> cases[] = {
+            {std::nullopt, false}, {"True", true}, {"False", false}};
+        for (const auto& [stored, portRoute] : cases) {
+            ShellFixture f;
+            WriteBytes(f.drive / "DATA401.ZEL", ClientFileBytes({"ADAMS KIM"}));
+            Remember(f, f.drive);
+            if (stored) {
+                WriteProfileString(f.program / "zelj.ini", "Settings", "PrintDOS", *stored).value();
+            }
+            MainMenu menu(*f.state);
+            ScriptedChooser chooser;
+            DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+
+            QVERIFY(StartUp(*f.state, menu, drives, {}));
+
+            QCOMPARE(f.state->DosPortPrinting, portRoute);
+            QCOMPARE(menu.DosPortAction()->isChecked(), portRoute);
+        }
     }
 
     void withoutSettingsTheHomeDataFolderIsUsed() {
