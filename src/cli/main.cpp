@@ -36,7 +36,8 @@ const std::vector<Command>& TheCommands() {
         {"set-secret-code", zelj::cli::SetSecretCode, "[--home DIR]",
          "sets the supervisor's Secret Code (typed without echo, or one line from a pipe)"},
         {"check", zelj::cli::CheckDataFiles, "[--home DIR]",
-         "checks the program folder's data files; warns of what loads but looks amiss"},
+         "checks the program folder's data files and question bank; warns of what loads but "
+         "looks amiss"},
     };
     return commands;
 }

@@ -1,5 +1,7 @@
 // zelj-cli check: the data files of a program folder, read as a scoring run reads them,
 // with a warning for each departure from the layout and each likely slip.
+#include <sqlite3.h>
+
 #include <sstream>
 
 #include "Commands.h"
@@ -14,9 +16,33 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// Runs `sql` on the question bank of `home`, made if missing.
+void ChangeBank(const std::filesystem::path& home, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((home / "ZELj.db").c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(result, SQLITE_OK) << error;
+}
+
+// A whole English table: items 1 to 230, two answers up to 202, four after.
+constexpr const char* kWholeBank =
+    "CREATE TABLE English (ID INTEGER, TestQuestion TEXT, QuestionAudio TEXT, ANSWER1 TEXT,"
+    " ANSWER2 TEXT, ANSWER3 TEXT, ANSWER4 TEXT, ANSWER5 TEXT, ChoiceAudio1 TEXT,"
+    " ChoiceAudio2 TEXT, ChoiceAudio3 TEXT, ChoiceAudio4 TEXT, ChoiceAudio5 TEXT);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 230)"
+    " INSERT INTO English SELECT i, 'Statement', NULL, 'a', 'b',"
+    " CASE WHEN i > 202 THEN 'c' END, CASE WHEN i > 202 THEN 'd' END, NULL,"
+    " NULL, NULL, NULL, NULL, NULL FROM n;";
+
 class CheckCommand : public ::testing::Test {
  protected:
     void SetUp() override {
+        std::filesystem::remove(home / "ZELj.db");
+        ChangeBank(home.path(), kWholeBank);
         for (const auto& entry : std::filesystem::directory_iterator(ZELJ_DATA_DIR)) {
             const auto name = entry.path().filename().string();
             if (name.ends_with(".TXT")) {
@@ -73,6 +99,44 @@ TEST_F(CheckCommand, AFileThatDoesNotLoadIsNamedWithTheLoadersMessage) {
     std::filesystem::remove(home / "ZELIMP.TXT");
     EXPECT_EQ(Run(), 1);
     EXPECT_THAT(err.str(), HasSubstr("the paragraph file ZELIMP.TXT is missing"));
+}
+
+// The question bank as the onscreen test reads it: a table that breaks the item rules
+// fails the check, answers that do not fit their section warn, a missing bank warns.
+TEST_F(CheckCommand, TheQuestionBankIsCheckedWithTableAndItem) {
+    struct Case {
+        const char* change;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"UPDATE English SET ID = 999 WHERE ID = 100;", 1, "",
+         "zelj-cli: ZELj.db table English, item 999: has a number outside 1 to 230\n"},
+        {"UPDATE English SET ID = 5 WHERE ID = 6;", 1, "",
+         "zelj-cli: ZELj.db table English, item 5: is there twice\n"},
+        {"DELETE FROM English WHERE ID > 210;", 1, "",
+         "zelj-cli: ZELj.db table English, item 211: is missing, and so are the items after it "
+         "up to 230\n"},
+        {"DELETE FROM English WHERE ID = 1;", 1, "",
+         "zelj-cli: ZELj.db table English, item 1: is missing: item 2 stands in its place "
+         "(items 1 to 230 in order)\n"},
+        {"UPDATE English SET ANSWER3 = 'maybe' WHERE ID = 17;", 0,
+         "ZELj.db table English, item 17: has the answers 1, 2, 3 where items 1 to 202 have "
+         "the two answers 1 and 2 (True and False)\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ChangeBank(home.path(), c.change);
+        EXPECT_EQ(Run(), c.status) << c.change;
+        EXPECT_EQ(out.str(), c.out) << c.change;
+        EXPECT_EQ(err.str(), c.err) << c.change;
+    }
+
+    std::filesystem::remove(home / "ZELj.db");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_THAT(out.str(), HasSubstr("not found; the test cannot be given on the computer"));
 }
 
 // One case of each kind of warning, each at the line that holds it.
