@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "ReportRenderer.h"
+#include "SaveOutput.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
@@ -28,17 +29,27 @@ Outcome<std::string> DrawReportsAsPdf(const std::vector<std::string>& reportText
     return pdf.toStdString();
 }
 
-Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
+std::optional<std::filesystem::path> ChoosePdfFile(AppState& state, const std::string& title) {
+    auto chosen = state.Ui.ChooseFileToSave({title, SaveStartFolder(state), "PDF files (*.pdf)",
+                                             SuggestedFileName(state, "ZEL-J report", "pdf")});
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return WithPdfSuffix(*chosen);
+}
+
+Status WritePdfFile(const AppState& state, const std::filesystem::path& pdfFile,
+                    std::string_view pdf) {
+    return SaveOutput(state, pdfFile, pdf);
+}
+
+Status SaveReportsAsPdf(const AppState& state, const std::filesystem::path& pdfFile,
                         const std::vector<std::string>& reportTexts) {
     const auto pdf = DrawReportsAsPdf(reportTexts);
     if (!pdf) {
         return FileError{FileErrorKind::Other, QuotedPath(pdfFile) + ": " + pdf.error().message};
     }
-    return WritePdfFile(pdfFile, pdf.value());
-}
-
-Status WritePdfFile(const std::filesystem::path& pdfFile, std::string_view pdf) {
-    return ReplaceFile(pdfFile, pdf);
+    return WritePdfFile(state, pdfFile, pdf.value());
 }
 
 std::filesystem::path WithPdfSuffix(std::filesystem::path file) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Outcome.h"
+#include "ui/AppState.h"
 
 namespace zelj {
 
@@ -13,11 +15,18 @@ namespace zelj {
 // printer on US Letter pages, so the PDF is what the paper would be.
 Outcome<std::string> DrawReportsAsPdf(const std::vector<std::string>& reportTexts);
 
-// Writes the PDF bytes to the file, replaced as one step only once they are all there.
-Status WritePdfFile(const std::filesystem::path& pdfFile, std::string_view pdf);
+// The save dialog of a PDF: in the data drive's folder with today's report name
+// suggested; the name chosen gets ".pdf" when it has no such ending.
+std::optional<std::filesystem::path> ChoosePdfFile(AppState& state, const std::string& title);
 
-// Draws the reports into one PDF file.
-Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
+// Writes PDF bytes to a file the user chose, replaced as one step only once they are all
+// there, by the rule of every saved output: never over a program file, a new file
+// readable by its owner alone.
+Status WritePdfFile(const AppState& state, const std::filesystem::path& pdfFile,
+                    std::string_view pdf);
+
+// Draws the reports into one PDF file written by WritePdfFile.
+Status SaveReportsAsPdf(const AppState& state, const std::filesystem::path& pdfFile,
                         const std::vector<std::string>& reportTexts);
 
 // The chosen name with ".pdf" added when it has no such ending.

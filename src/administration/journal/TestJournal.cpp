@@ -270,7 +270,8 @@ std::filesystem::path JournalPath(const std::filesystem::path& programFolder) {
 Outcome<std::filesystem::path> SetJournalAside(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         auto aside = file;
-        aside += n == 1 ? ".refused" : ".refused" + std::to_string(n);
+        aside += n == 1 ? std::string(kRefusedJournalSuffix)
+                        : std::string(kRefusedJournalSuffix) + std::to_string(n);
         std::error_code error;
         if (std::filesystem::exists(aside, error)) {
             continue;
