@@ -70,20 +70,6 @@ Status ReadUpTo(int fd, std::uint64_t limit, std::string& content, bool& more,
     }
 }
 
-// Where a replacement goes: the file itself, or what a symlink in its place points to;
-// a link that cannot be resolved (a loop) is an error, never replaced itself.
-Outcome<std::filesystem::path> ReplacementTarget(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) {
-        return path;
-    }
-    auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (ec) {
-        return ErrorFromErrno(ec.value(), path);
-    }
-    return resolved;
-}
-
 // The error of a step on the temporary, told of the file being replaced: the user knows
 // that file, never the temporary beside it.
 FileError OfFile(const FileError& error, const std::filesystem::path& path) {
@@ -231,9 +217,28 @@ Status CreateIfMissing(const std::filesystem::path& path) {
     return Success();
 }
 
+Outcome<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
+    std::filesystem::path followed = path;
+    // As many links as the system itself follows before it calls it a loop.
+    for (int links = 0; links < 40; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(followed, ec)) {
+            return followed;
+        }
+        const std::filesystem::path to = std::filesystem::read_symlink(followed, ec);
+        if (ec) {
+            return ErrorFromErrno(ec.value(), path);
+        }
+        followed = to.is_absolute() ? to : followed.parent_path() / to;
+    }
+    return ErrorFromErrno(ELOOP, path);
+}
+
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
                    Durability durability, FileSteps& steps, FileIdentity* replacement) {
-    const auto resolved = ReplacementTarget(path);
+    // What a symlink in the file's place leads to is replaced, even a name that does not
+    // exist yet; a loop is an error, the link itself never replaced.
+    const auto resolved = FollowLinks(path);
     if (!resolved) {
         return resolved.error();
     }

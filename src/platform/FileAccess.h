@@ -50,6 +50,10 @@ Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_
 // as WriteProtected).
 Status CreateIfMissing(const std::filesystem::path& path);
 
+// The path a chain of symlinks at `path` leads to, whether or not that exists; `path`
+// itself when it is no link. A loop is an error.
+Outcome<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
+
 // Whether a replaced file must be on the device before the call returns.
 enum class Durability {
     Flushed,    // survives a power cut or a pulled stick once acknowledged

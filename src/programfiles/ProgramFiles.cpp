@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/AsciiText.h"
+#include "platform/FileAccess.h"
 #include "questionbank/QuestionBank.h"
 #include "scoring/LoadScoringTables.h"
 #include "scoring/ScoringTypes.h"
@@ -104,14 +105,11 @@ std::optional<std::filesystem::path> ProgramFiles::ReplacedBy(
     if (auto replaced = Replaces(target)) {
         return replaced;
     }
-    // A symlink's target is what counts; the name it resolves to also shows a program
-    // file that does not exist yet.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(target, ec);
-        if (!ec) {
-            return Replaces(resolved);
-        }
+    // A symlink's target is what counts; the name it leads to also shows a program file
+    // that does not exist yet.
+    const auto followed = FollowLinks(target);
+    if (followed && followed.value() != target) {
+        return Replaces(followed.value());
     }
     return std::nullopt;
 }

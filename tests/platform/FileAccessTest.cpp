@@ -144,6 +144,12 @@ TEST(ReplaceFile, ReplacesWhatASymlinkPointsToAndRefusesAnythingButARegularFile)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
     EXPECT_EQ(ReadBytes(folder / "target"), "new");
 
+    // A link to a name that does not exist yet makes that file; the link stays.
+    std::filesystem::create_symlink("new", folder / "dangling");
+    ASSERT_TRUE(ReplaceFile(folder / "dangling", "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling"));
+    EXPECT_EQ(ReadBytes(folder / "new"), "made");
+
     std::filesystem::create_symlink("loop", folder / "loop");
     EXPECT_FALSE(ReplaceFile(folder / "loop", "report"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop"));
