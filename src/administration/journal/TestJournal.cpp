@@ -244,13 +244,17 @@ Status TestJournal::Append(JournalAnswer answer) {
     if (fd_ < 0) {
         return FileError{FileErrorKind::Other, "the test journal is closed"};
     }
-    if (auto written = WriteAll(fd_, AnswerLine(answer), path_); !written) {
-        return written;
+    // A full disk may take part of the line: it is cut off again, so that the answer
+    // appended once there is room follows whole lines, not a torn one.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    Status written = WriteAll(fd_, AnswerLine(answer), path_);
+    if (written && ::fdatasync(fd_) != 0) {
+        written = ErrorFromErrno(errno, path_);
     }
-    if (::fdatasync(fd_) != 0) {
-        return ErrorFromErrno(errno, path_);
+    if (!written && end >= 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, end);
     }
-    return Success();
+    return written;
 }
 
 Status TestJournal::Discard() {
