@@ -33,7 +33,7 @@ int ExportScores(const Arguments& args, std::ostream& out, std::ostream& err) {
         return 0;
     }
     const auto written =
-        WriteOutputFile(*outOption, csv, ProgramDataFiles(home, contents->path.parent_path()), out);
+        WriteCommandOutput(*outOption, csv, ProgramFiles(home, contents->path.parent_path()), out);
     if (!written) {
         err << "zelj-cli: no export written: " << written.error().message << "\n";
         return 1;

@@ -31,16 +31,15 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     FillTable(data, *contents, drive);
     data.CurrentClient = client;
     ReportWriter writer = ReportWriterFor(home, ReportFilePath(home));
-    OutputWritten written = OutputWritten::File;
+    CommandOutput written = CommandOutput::File;
     if (outOption) {
         writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Status {
             const auto report = ComposeReport(run, tables, home);
             if (!report) {
                 return report.error();
             }
-            const auto output =
-                WriteOutputFile(*outOption, report.value(),
-                                ProgramDataFiles(home, contents->path.parent_path()), out);
+            const auto output = WriteCommandOutput(
+                *outOption, report.value(), ProgramFiles(home, contents->path.parent_path()), out);
             if (!output) {
                 return output.error();
             }
@@ -55,7 +54,7 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     // The file written is named, unless the report went to a stream that the name would
     // be appended to.
-    if (written == OutputWritten::File) {
+    if (written == CommandOutput::File) {
         out << (outOption ? std::filesystem::path(*outOption) : ReportFilePath(home)).string()
             << "\n";
     }

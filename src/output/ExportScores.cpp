@@ -1,16 +1,22 @@
 #include "ExportScores.h"
 
-#include <QDir>
-
-#include "platform/FileAccess.h"
+#include "SaveOutput.h"
 #include "scoring/ScoreExport.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
 
+namespace {
+
+// The file names every client in clear, which the dialog's title says before it is saved.
+constexpr const char* kExportDialogTitle = "Export Scores - the file holds client names";
+
+}  // namespace
+
 void RunExportScores(AppState& state, QWidget* /*parent*/) {
-    auto chosen = state.Ui.ChooseFileToSave(
-        {"Export Scores", QDir::homePath().toStdString(), "CSV files (*.csv)"});
+    auto chosen =
+        state.Ui.ChooseFileToSave({kExportDialogTitle, SaveStartFolder(state), "CSV files (*.csv)",
+                                   SuggestedFileName(state, "ZEL-J scores", "csv")});
     if (!chosen) {
         return;
     }
@@ -20,7 +26,7 @@ void RunExportScores(AppState& state, QWidget* /*parent*/) {
     Status written = Success();
     {
         const BusyPointer busy;
-        written = ReplaceFile(*chosen, ScoresCsv(state.ProgramFolder, state.Clients));
+        written = SaveOutput(state, *chosen, ScoresCsv(state.ProgramFolder, state.Clients));
     }
     if (!written) {
         state.Ui.Show({"Export Scores", BoxIcon::Critical, BoxButtons::OK,

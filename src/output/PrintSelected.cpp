@@ -1,6 +1,5 @@
 #include "PrintSelected.h"
 
-#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include "BatchProgressDialog.h"
 #include "ReportBatch.h"
 #include "ReportPdf.h"
+#include "SaveOutput.h"
 #include "output/printing/ReportText.h"
 #include "report/WriteReport.h"
 #include "ui/ListLine.h"
@@ -215,11 +215,10 @@ void PrintSelected::SavePdf() {
     if (oneFile == BoxAnswer::Cancel) {
         return;
     }
-    const std::string home = QDir::homePath().toStdString();
     std::optional<std::filesystem::path> target =
         oneFile == BoxAnswer::Yes
-            ? State().Ui.ChooseFileToSave({"Save Reports as PDF", home, "PDF files (*.pdf)"})
-            : State().Ui.ChooseFolder({"Folder for the PDF Reports", home, ""});
+            ? ChoosePdfFile(State(), "Save Reports as PDF")
+            : State().Ui.ChooseFolder({"Folder for the PDF Reports", SaveStartFolder(State()), ""});
     if (!target) {
         return;
     }
@@ -234,14 +233,14 @@ void PrintSelected::SavePdf() {
             texts.push_back(std::move(text).value());
             return Success();
         }
-        return SaveReportsAsPdf(*target / ("client-" + std::to_string(report.slot) + ".pdf"),
-                                {text.value()});
+        return SaveReportsAsPdf(
+            State(), *target / ("client-" + std::to_string(report.slot) + ".pdf"), {text.value()});
     };
     BatchProgressDialog progress(QStringLiteral("Save as PDF"), this);
     BatchResult result = RunReportBatch(State(), reports, deliver, progress.AsProgress());
     progress.close();
     if (oneFile == BoxAnswer::Yes && !result.failure && !result.cancelled) {
-        if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*target), texts); !saved) {
+        if (const Status saved = SaveReportsAsPdf(State(), *target, texts); !saved) {
             result.failure = "The PDF file could not be written:\n" + saved.error().message;
             result.delivered = 0;
         }

@@ -1,17 +1,32 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Outcome.h"
+#include "ui/AppState.h"
 
 namespace zelj {
 
-// Writes reports (report file texts) into one PDF file, drawn by the renderer of the
-// printer on US Letter pages, so the PDF is what the paper would be. The file is
-// replaced only once the whole PDF is written.
-Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
+// Reports (report file texts) as the bytes of one PDF, drawn by the renderer of the
+// printer on US Letter pages, so the PDF is what the paper would be.
+Outcome<std::string> DrawReportsAsPdf(const std::vector<std::string>& reportTexts);
+
+// The save dialog of a PDF: in the data drive's folder with today's report name
+// suggested; the name chosen gets ".pdf" when it has no such ending.
+std::optional<std::filesystem::path> ChoosePdfFile(AppState& state, const std::string& title);
+
+// Writes PDF bytes to a file the user chose, replaced as one step only once they are all
+// there, by the rule of every saved output: never over a program file, a new file
+// readable by its owner alone.
+Status WritePdfFile(const AppState& state, const std::filesystem::path& pdfFile,
+                    std::string_view pdf);
+
+// Draws the reports into one PDF file written by WritePdfFile.
+Status SaveReportsAsPdf(const AppState& state, const std::filesystem::path& pdfFile,
                         const std::vector<std::string>& reportTexts);
 
 // The chosen name with ".pdf" added when it has no such ending.

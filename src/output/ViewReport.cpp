@@ -1,7 +1,6 @@
 #include "ViewReport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -195,12 +194,11 @@ void ViewReport::ShowPreview() {
 }
 
 void ViewReport::SavePdf() {
-    const auto chosen = State().Ui.ChooseFileToSave(
-        {"Save Report as PDF", QDir::homePath().toStdString(), "PDF files (*.pdf)"});
+    const auto chosen = ChoosePdfFile(State(), "Save Report as PDF");
     if (!chosen) {
         return;
     }
-    if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*chosen), {reportText_}); !saved) {
+    if (const Status saved = SaveReportsAsPdf(State(), *chosen, {reportText_}); !saved) {
         State().Ui.Show({"Save as PDF", BoxIcon::Critical, BoxButtons::OK,
                          "The PDF file could not be written.\n\n" + saved.error().message});
     }

@@ -5,11 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include "AsciiText.h"
@@ -72,103 +70,19 @@ Status ReadUpTo(int fd, std::uint64_t limit, std::string& content, bool& more,
     }
 }
 
-// A name for a temporary beside the file that no other call uses at the same time.
-std::string TemporaryName(const std::string& fileName) {
-    static std::atomic<unsigned> counter{0};
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".%d.%u.%08llx.tmp", static_cast<int>(::getpid()),
-                  counter++, static_cast<unsigned long long>(random() & 0xffffffffu));
-    return "." + fileName + suffix;
+// The error of a step on the temporary, told of the file being replaced: the user knows
+// that file, never the temporary beside it.
+FileError OfFile(const FileError& error, const std::filesystem::path& path) {
+    return error.errorNumber != 0 ? ErrorFromErrno(error.errorNumber, path) : error;
 }
 
-// Where a replacement goes: the file itself, or what a symlink in its place points to;
-// a link that cannot be resolved (a loop) is an error, never replaced itself.
-Outcome<std::filesystem::path> ReplacementTarget(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) {
-        return path;
-    }
-    auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (ec) {
-        return ErrorFromErrno(ec.value(), path);
-    }
-    return resolved;
+// A mode the file system cannot hold: a FAT stick (through FUSE it answers ENOSYS, the
+// kernel's driver EPERM) shows every file with the same mode, and refusing to write to
+// it would lose the content for a mode it could never keep anyway.
+bool ModeNotKept(int errorNumber) {
+    return errorNumber == ENOSYS || errorNumber == EPERM || errorNumber == ENOTSUP ||
+           errorNumber == EOPNOTSUPP;
 }
-
-// The temporary file of one replacement in the folder `dir`, unnamed where the file
-// system offers it. `name` stays empty until the temporary has a name.
-class Temporary {
- public:
-    Temporary(int dir, std::string fileName) : dir_(dir), fileName_(std::move(fileName)) {}
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    ~Temporary() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        if (!name_.empty()) {
-            ::unlinkat(dir_, name_.c_str(), 0);  // a failed replacement leaves nothing
-        }
-    }
-
-    // Opens it; false with errno set when neither way works.
-    bool Open(unsigned mode) {
-        fd_ = ::openat(dir_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (fd_ >= 0) {
-            return true;
-        }
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
-            return false;
-        }
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = TemporaryName(fileName_);
-            fd_ = ::openat(dir_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           mode);
-            if (fd_ >= 0) {
-                name_ = std::move(name);
-                return true;
-            }
-            if (errno != EEXIST) {
-                return false;
-            }
-        }
-        return false;
-    }
-
-    int fd() const { return fd_; }
-
-    // Gives an unnamed temporary a unique name (needs the open descriptor) and closes
-    // it; false with errno set on failure.
-    bool NameAndClose() {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        for (int attempt = 0; name_.empty() && attempt < 100; ++attempt) {
-            std::string name = TemporaryName(fileName_);
-            if (::linkat(AT_FDCWD, self.c_str(), dir_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                name_ = std::move(name);
-            } else if (errno != EEXIST) {
-                return false;
-            }
-        }
-        const int closed = ::close(fd_);
-        fd_ = -1;
-        return !name_.empty() && closed == 0;
-    }
-
-    bool RenameOverFile() {
-        if (::renameat(dir_, name_.c_str(), dir_, fileName_.c_str()) != 0) {
-            return false;
-        }
-        name_.clear();
-        return true;
-    }
-
- private:
-    int dir_;
-    std::string fileName_;
-    std::string name_;
-    int fd_ = -1;
-};
 
 }  // namespace
 
@@ -203,13 +117,13 @@ FileError ErrorFromErrno(int errorNumber, const std::filesystem::path& path) {
         case EIO:
         case ENOMEDIUM:
         case ENAMETOOLONG:
-            return {FileErrorKind::NotFound, message};
+            return {FileErrorKind::NotFound, message, errorNumber};
         case EACCES:
         case EPERM:
         case EROFS:
-            return {FileErrorKind::WriteProtected, message};
+            return {FileErrorKind::WriteProtected, message, errorNumber};
         default:
-            return {FileErrorKind::Other, message};
+            return {FileErrorKind::Other, message, errorNumber};
     }
 }
 
@@ -280,7 +194,7 @@ Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_
 }
 
 Status CreateIfMissing(const std::filesystem::path& path) {
-    Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (created.valid()) {
         return created.Close() == 0 ? Success() : ErrorFromErrno(errno, path);
     }
@@ -303,9 +217,28 @@ Status CreateIfMissing(const std::filesystem::path& path) {
     return Success();
 }
 
+Outcome<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
+    std::filesystem::path followed = path;
+    // As many links as the system itself follows before it calls it a loop.
+    for (int links = 0; links < 40; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(followed, ec)) {
+            return followed;
+        }
+        const std::filesystem::path to = std::filesystem::read_symlink(followed, ec);
+        if (ec) {
+            return ErrorFromErrno(ec.value(), path);
+        }
+        followed = to.is_absolute() ? to : followed.parent_path() / to;
+    }
+    return ErrorFromErrno(ELOOP, path);
+}
+
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
-                   Durability durability, unsigned newFileMode) {
-    const auto resolved = ReplacementTarget(path);
+                   Durability durability, FileSteps& steps, FileIdentity* replacement) {
+    // What a symlink in the file's place leads to is replaced, even a name that does not
+    // exist yet; a loop is an error, the link itself never replaced.
+    const auto resolved = FollowLinks(path);
     if (!resolved) {
         return resolved.error();
     }
@@ -316,37 +249,39 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
         return FileError{FileErrorKind::Other,
                          QuotedPath(path) + ": not a regular file; it was left as it is"};
     }
-    const std::filesystem::path folder = target.parent_path();
-    Descriptor dir(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) {
-        return ErrorFromErrno(errno, path);
+    auto created = steps.CreateBeside(target);
+    if (!created) {
+        return OfFile(created.error(), path);
     }
-    Temporary temporary(dir.get(), target.filename().string());
-    if (!temporary.Open(exists ? 0600 : newFileMode)) {
-        return ErrorFromErrno(errno, path);
-    }
-    if (auto written = WriteAll(temporary.fd(), contents, path); !written) {
-        return written;
-    }
-    if (exists) {
-        // The owner is kept where the system lets us give the file away (as root); the
-        // mode always, so a private file never becomes readable by others.
-        [[maybe_unused]] const int owned = ::fchown(temporary.fd(), old.st_uid, old.st_gid);
-        if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0) {
-            return ErrorFromErrno(errno, path);
+    const NewFile& file = created.value();
+    Status done = steps.Write(file.path, contents);
+    if (done && exists) {
+        // The replaced file keeps its mode, so a private file never becomes readable by
+        // others, and, where the system lets us give the file away (as root), its owner.
+        const Status kept = steps.SetMode(file.path, old.st_mode, old.st_uid, old.st_gid);
+        if (!kept && !ModeNotKept(kept.error().errorNumber)) {
+            done = kept;
         }
     }
-    if (durability == Durability::Flushed && ::fsync(temporary.fd()) != 0) {
-        return ErrorFromErrno(errno, path);
+    if (done && durability == Durability::Flushed) {
+        done = steps.Flush(file.path);
     }
-    if (!temporary.NameAndClose() || !temporary.RenameOverFile()) {
-        return ErrorFromErrno(errno, path);
+    if (done) {
+        done = steps.Rename(file.path, target);
     }
-    // The rename lasts only once the folder is on the device. A file system that cannot
-    // flush folders (EINVAL) has nothing more to offer.
-    if (durability == Durability::Flushed && ::fsync(dir.get()) != 0 && errno != EINVAL) {
-        return ErrorFromErrno(errno, folder);
+    if (!done) {
+        steps.Remove(file.path);
+        return OfFile(done.error(), path);
+    }
+    // The rename lasts only once the folder is on the device.
+    if (durability == Durability::Flushed) {
+        if (auto flushed = steps.FlushFolder(target.parent_path()); !flushed) {
+            return OfFile(flushed.error(), path);
+        }
+    }
+    if (replacement != nullptr) {
+        *replacement = file.identity;
+        replacement->size = contents.size();
     }
     return Success();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileSteps.h"
 #include "Outcome.h"
 
 namespace zelj {
@@ -44,9 +45,14 @@ struct FileStart {
 };
 Outcome<FileStart> ReadFileStart(const std::filesystem::path& path, std::uint64_t maxBytes);
 
-// Creates an empty file if none exists; an existing file is left untouched, but must be
-// a regular file that can be written (a protected one fails as WriteProtected).
+// Creates an empty file, readable by its owner alone, if none exists; an existing file is
+// left untouched, but must be a regular file that can be written (a protected one fails
+// as WriteProtected).
 Status CreateIfMissing(const std::filesystem::path& path);
+
+// The path a chain of symlinks at `path` leads to, whether or not that exists; `path`
+// itself when it is no link. A loop is an error.
+Outcome<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 
 // Whether a replaced file must be on the device before the call returns.
 enum class Durability {
@@ -54,15 +60,18 @@ enum class Durability {
     Unflushed,  // for files made afresh before every use, where a flush costs more than a loss
 };
 
-// Replaces the file's content as one step: a temporary file of this call alone is
-// written beside it and renamed over it, so a reader or a crash finds either the old or
-// the new content, and concurrent replacements never mix. The temporary is unnamed
-// until it is complete where the file system allows, so a killed run leaves nothing
-// behind. A symlink is followed and its target replaced; anything but a regular file
-// is refused. The replaced file keeps its mode and, where the system allows, its owner;
-// a new file gets `newFileMode` (less the umask). With Durability::Flushed the content
-// and then the folder entry are flushed before the call returns.
+// Replaces the file's content as one step, the one way this program writes a file: a
+// temporary file of this call alone is written beside it and renamed over it, so a
+// reader or a crash finds either the old or the new content, and concurrent replacements
+// never mix. A symlink is followed and its target replaced; anything but a regular file
+// is refused. The replaced file keeps its mode (where its file system can hold one) and,
+// where the system allows, its owner; a new file is readable by its owner alone, as the
+// program's files hold client data or its settings. With Durability::Flushed the content
+// and then the folder entry are flushed before the call returns. Every step goes through
+// `steps`; errors name `path`. On success `replacement`, when given, receives the
+// identity of the file now at the path.
 Status ReplaceFile(const std::filesystem::path& path, std::string_view contents,
-                   Durability durability = Durability::Flushed, unsigned newFileMode = 0644);
+                   Durability durability = Durability::Flushed,
+                   FileSteps& steps = SystemFileSteps(), FileIdentity* replacement = nullptr);
 
 }  // namespace zelj

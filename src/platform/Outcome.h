@@ -17,6 +17,7 @@ enum class FileErrorKind { NotFound, WriteProtected, ChangedSinceLoaded, Other }
 struct FileError {
     FileErrorKind kind;
     std::string message;  // names the file and, for system errors, the system's message
+    int errorNumber = 0;  // the system's error number (errno) where one caused it
 };
 
 // Result of an operation that can fail with a FileError. Either a value or an error,

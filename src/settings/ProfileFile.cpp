@@ -166,7 +166,7 @@ Status WriteProfileString(const std::filesystem::path& path, std::string_view se
     ProfileFile updated = std::move(file).value();
     updated.Set(section, key, value);
     // The file keeps the hash of the Secret Code: a new one is for its owner's eyes only.
-    return ReplaceFile(path, updated.Text(), Durability::Flushed, 0600);
+    return ReplaceFile(path, updated.Text());
 }
 
 }  // namespace zelj

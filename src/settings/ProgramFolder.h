@@ -3,11 +3,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Outcome.h"
 
 namespace zelj {
+
+// The journal of an onscreen test under way, in the program folder, and the ending of the
+// copies a damaged one is set aside under ("zelj-test.jnl.refused", "...refused2", ...).
+inline constexpr std::string_view kJournalFileName = "zelj-test.jnl";
+inline constexpr std::string_view kRefusedJournalSuffix = ".refused";
 
 // Where the programs keep zelj.ini, PSEQ, the data files and the report file when no
 // --home names a folder.

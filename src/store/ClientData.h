@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ClientRecord.h"
-#include "FileSteps.h"
+#include "platform/FileSteps.h"
 
 namespace zelj {
 

@@ -147,14 +147,16 @@ Outcome<std::string> ReadForRewrite(const ClientData& data, const std::vector<in
 }
 
 Status CommitRewrite(ClientData& data, std::string_view bytes, FileSteps& steps) {
-    auto replaced = ReplaceThrough(steps, RealPath(data.DataFilePath), bytes);
-    if (!replaced) {
+    FileIdentity replacement;
+    if (auto replaced = ReplaceFile(RealPath(data.DataFilePath), bytes, Durability::Flushed, steps,
+                                    &replacement);
+        !replaced) {
         // Should the rename have happened before the failure, the next write finds the
         // file changed and has it read again.
-        return replaced.error();
+        return replaced;
     }
     const int kept = std::min(RecordCountOf(bytes.size()), kMaxClients);
-    data.OnDisk.identity = replaced.value();
+    data.OnDisk.identity = replacement;
     data.OnDisk.records.clear();
     for (int slot = 1; slot <= kept; ++slot) {
         data.OnDisk.records.push_back(RecordOf(bytes, slot));

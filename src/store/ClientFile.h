@@ -48,7 +48,7 @@ int RecordCountOf(std::uint64_t size);
 ClientRecord RecordOf(std::string_view fileBytes, int slot);
 
 // Write one: the table's `slot` (1-51) to the data file. The whole file is written anew
-// beside the old one and replaces it (ReplaceThrough), so a cut at any point leaves the
+// beside the old one and replaces it (ReplaceFile), so a cut at any point leaves the
 // file as it was or as it is after, never a record half written; records the table does
 // not hold (beyond the 51st) are carried over as they are. A slot beyond the end of the
 // file plus one is refused, as it would leave a gap of garbage records.

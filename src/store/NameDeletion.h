@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ClientData.h"
-#include "FileSteps.h"
+#include "platform/FileSteps.h"
 #include "platform/Outcome.h"
 
 namespace zelj {

@@ -129,7 +129,8 @@ std::optional<std::filesystem::path> QtUserInterface::ChooseFileToOpen(const Fil
 std::optional<std::filesystem::path> QtUserInterface::ChooseFileToSave(const FileRequest& request) {
     const QString file = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), Text(request.title),
-        QString::fromStdString(request.startFolder.string()), Text(request.filter));
+        QString::fromStdString((request.startFolder / request.suggestedName).string()),
+        Text(request.filter));
     if (file.isEmpty()) {
         return std::nullopt;
     }

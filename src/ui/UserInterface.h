@@ -38,7 +38,8 @@ bool Offers(BoxButtons buttons, BoxAnswer answer);
 struct FileRequest {
     std::string title;
     std::filesystem::path startFolder;
-    std::string filter;  // e.g. "Reports (*.prn)"; empty for any file
+    std::string filter;              // e.g. "Reports (*.prn)"; empty for any file
+    std::string suggestedName = {};  // the name a save dialog offers in startFolder, if any
 
     bool operator==(const FileRequest&) const = default;
 };

@@ -166,11 +166,12 @@ class ReportOutputTest : public QObject {
         if (pdftotext.isEmpty()) {
             QSKIP("pdftotext (poppler-utils) is not installed");
         }
-        TempFolder folder;
+        OutputFixture fixture;
+        const TempFolder& folder = fixture.root;
         const std::string golden =
             ReadBytes(std::filesystem::path(ZELJ_REPORT_GOLDEN_DIR) / "typical_male.prn");
         const std::string text = golden.substr(0, golden.size() - 1);
-        QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}));
+        QVERIFY(SaveReportsAsPdf(fixture.state, folder / "report.pdf", {text}));
 
         QProcess process;
         process.start(pdftotext,

@@ -7,14 +7,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <vector>
 
+#include "support/FailingFileSteps.h"
 #include "support/TempFolder.h"
 
 namespace zelj {
 namespace {
 
+using testing::FailingFileSteps;
+using testing::FileStep;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -108,7 +112,7 @@ TEST(ReplaceFile, ConcurrentReplacementsEachLeaveAWholeFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST(ReplaceFile, KeepsModeAndOwnerAndGivesANewFileTheModeAskedFor) {
+TEST(ReplaceFile, KeepsModeAndOwnerAndMakesANewFileOwnerOnly) {
     TempFolder folder;
     const auto ini = folder / "zelj.ini";
     WriteBytes(ini, "[Path]\r\n");
@@ -127,7 +131,7 @@ TEST(ReplaceFile, KeepsModeAndOwnerAndGivesANewFileTheModeAskedFor) {
     }
 
     const auto fresh = folder / "new.ini";
-    ASSERT_TRUE(ReplaceFile(fresh, "x", Durability::Flushed, 0600));
+    ASSERT_TRUE(ReplaceFile(fresh, "x"));
     ASSERT_EQ(::stat(fresh.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0600u);
 }
@@ -140,6 +144,12 @@ TEST(ReplaceFile, ReplacesWhatASymlinkPointsToAndRefusesAnythingButARegularFile)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
     EXPECT_EQ(ReadBytes(folder / "target"), "new");
 
+    // A link to a name that does not exist yet makes that file; the link stays.
+    std::filesystem::create_symlink("new", folder / "dangling");
+    ASSERT_TRUE(ReplaceFile(folder / "dangling", "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling"));
+    EXPECT_EQ(ReadBytes(folder / "new"), "made");
+
     std::filesystem::create_symlink("loop", folder / "loop");
     EXPECT_FALSE(ReplaceFile(folder / "loop", "report"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop"));
@@ -149,6 +159,52 @@ TEST(ReplaceFile, ReplacesWhatASymlinkPointsToAndRefusesAnythingButARegularFile)
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().message.find("not a regular file"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+}
+
+TEST(ReplaceFile, AFailureAtAnyStepNamesTheFileAndLeavesTheOldContentWhole) {
+    const FileStep steps[] = {FileStep::CreateBeside, FileStep::Write,  FileStep::SetMode,
+                              FileStep::Flush,        FileStep::Rename, FileStep::FlushFolder};
+    for (const int error : {ENOSPC, EIO}) {
+        for (const FileStep step : steps) {
+            const std::string at = std::string(StepName(step)) + " " + std::strerror(error);
+            TempFolder folder;
+            WriteBytes(folder / "report.prn", "old report");
+            FailingFileSteps failing(step, error);
+
+            const auto failed =
+                ReplaceFile(folder / "report.prn", "new report", Durability::Flushed, failing);
+            ASSERT_FALSE(failed) << at;
+            EXPECT_EQ(failed.error().message,
+                      QuotedPath(folder / "report.prn") + ": " + std::strerror(error))
+                << at;
+            // Only a folder that could not be flushed already holds the new file.
+            EXPECT_EQ(ReadBytes(folder / "report.prn"),
+                      step == FileStep::FlushFolder ? "new report" : "old report")
+                << at;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+                << at << ": the temporary is removed";
+
+            ASSERT_TRUE(ReplaceFile(folder / "report.prn", "next report")) << at;
+            EXPECT_EQ(ReadBytes(folder / "report.prn"), "next report") << at;
+        }
+    }
+}
+
+TEST(ReplaceFile, AModeTheFileSystemCannotHoldDoesNotStopTheReplacement) {
+    // ENOSYS: a FAT stick through FUSE; EPERM: the kernel's FAT driver; ENOTSUP: others.
+    for (const int error : {ENOSYS, EPERM, ENOTSUP}) {
+        TempFolder folder;
+        WriteBytes(folder / "scores.csv", "old");
+        FailingFileSteps fat(FileStep::SetMode, error);
+        const auto replaced = ReplaceFile(folder / "scores.csv", "new", Durability::Flushed, fat);
+        ASSERT_TRUE(replaced) << std::strerror(error) << ": " << replaced.error().message;
+        EXPECT_EQ(ReadBytes(folder / "scores.csv"), "new");
+    }
+    TempFolder folder;
+    WriteBytes(folder / "scores.csv", "old");
+    FailingFileSteps broken(FileStep::SetMode, EIO);
+    EXPECT_FALSE(ReplaceFile(folder / "scores.csv", "new", Durability::Flushed, broken));
+    EXPECT_EQ(ReadBytes(folder / "scores.csv"), "old");
 }
 
 TEST(ReadWholeFile, ReadsOnlyRegularFilesWithinTheirLimit) {

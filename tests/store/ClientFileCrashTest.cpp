@@ -100,7 +100,7 @@ TEST(ClientFileCrash, AFailedWriteLeavesTableAndFileAsTheyWereAndCanBeRepeated) 
     WriteBytes(drive / "DATA401.ZEL", kBefore);
     ClientData data;
     ASSERT_TRUE(LoadAll(data, drive.path()));
-    CuttingFileSteps failsAtTheRename(4, true);
+    CuttingFileSteps failsAtTheRename(5, true);
 
     const auto failed = DeleteClientNames(data, failsAtTheRename);
     ASSERT_FALSE(failed);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/FileSteps.h"
+#include "platform/FileSteps.h"
 #include "support/TempFolder.h"
 
 namespace zelj::testing {
@@ -45,6 +45,14 @@ class CuttingFileSteps : public FileSteps {
             unflushed_[created.value().path] = "";
         }
         return created;
+    }
+
+    Status SetMode(const std::filesystem::path& file, unsigned mode, unsigned owner,
+                   unsigned group) override {
+        if (!Step()) {
+            return Dark();
+        }
+        return system_.SetMode(file, mode, owner, group);
     }
 
     Status Write(const std::filesystem::path& file, std::string_view bytes) override {

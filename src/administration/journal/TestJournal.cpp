@@ -251,13 +251,17 @@ Status TestJournal::Append(JournalAnswer answer) {
     if (fd_ < 0) {
         return FileError{FileErrorKind::Other, "the test journal is closed"};
     }
-    if (auto written = WriteAll(fd_, AnswerLine(answer), path_); !written) {
-        return written;
+    // A full disk may take part of the line: it is cut off again, so that the answer
+    // appended once there is room follows whole lines, not a torn one.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    Status written = WriteAll(fd_, AnswerLine(answer), path_);
+    if (written && ::fdatasync(fd_) != 0) {
+        written = ErrorFromErrno(errno, path_);
     }
-    if (::fdatasync(fd_) != 0) {
-        return ErrorFromErrno(errno, path_);
+    if (!written && end >= 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, end);
     }
-    return Success();
+    return written;
 }
 
 Status TestJournal::Discard() {
@@ -277,7 +281,8 @@ std::filesystem::path JournalPath(const std::filesystem::path& programFolder) {
 Outcome<std::filesystem::path> SetJournalAside(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         auto aside = file;
-        aside += n == 1 ? ".refused" : ".refused" + std::to_string(n);
+        aside += n == 1 ? std::string(kRefusedJournalSuffix)
+                        : std::string(kRefusedJournalSuffix) + std::to_string(n);
         std::error_code error;
         if (std::filesystem::exists(aside, error)) {
             continue;

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "platform/Outcome.h"
+#include "settings/ProgramFolder.h"
 
 namespace zelj {
 
 // The journal of an onscreen test under way: a small file in the program folder to which
 // every answer is appended, and which is on the device before the next item shows. A
 // crash or a power cut during a test leaves it behind, and the next start offers to
-// resume the test from it. Finishing or abandoning the test deletes it.
-inline constexpr std::string_view kJournalFileName = "zelj-test.jnl";
+// resume the test from it. Finishing or abandoning the test deletes it. Its name is
+// kJournalFileName (settings/ProgramFolder.h), which no output may replace.
 
 inline constexpr int kJournalItems = 230;
 

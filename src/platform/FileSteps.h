@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Outcome.h"
+#include "Outcome.h"
 
 namespace zelj {
 
@@ -32,9 +32,9 @@ struct NewFile {
     FileIdentity identity;  // the device and inode the target will have after the rename
 };
 
-// The file system steps by which the client file is rewritten. The program goes through
-// the system's own (SystemFileSteps); a test puts a layer in between that stops after
-// any step, as a power cut or a pulled stick would.
+// The file system steps by which every file is replaced (ReplaceFile). The program goes
+// through the system's own (SystemFileSteps); a test puts a layer in between that stops
+// after any step, as a power cut, a pulled stick or a full disk would.
 class FileSteps {
  public:
     virtual ~FileSteps() = default;
@@ -42,9 +42,13 @@ class FileSteps {
     // The whole regular file, refused when it holds more than `maxBytes`.
     virtual Outcome<FileSnapshot> Read(const std::filesystem::path& file,
                                        std::uint64_t maxBytes) = 0;
-    // An empty file of this call's own in the folder of `target`, with the target's mode
-    // and (where allowed) owner; never an existing file or a link.
+    // An empty file of this call's own in the folder of `target`, readable by its owner
+    // alone until SetMode; never an existing file or a link.
     virtual Outcome<NewFile> CreateBeside(const std::filesystem::path& target) = 0;
+    // Gives the new file the owner (where the system allows; a failure is ignored) and
+    // then the mode of the file it replaces.
+    virtual Status SetMode(const std::filesystem::path& file, unsigned mode, unsigned owner,
+                           unsigned group) = 0;
     virtual Status Write(const std::filesystem::path& file, std::string_view bytes) = 0;
     // Puts the file's content on the device.
     virtual Status Flush(const std::filesystem::path& file) = 0;
@@ -59,11 +63,5 @@ FileSteps& SystemFileSteps();
 
 // The identity of the file at `path` (links followed).
 Outcome<FileIdentity> IdentityOf(const std::filesystem::path& path);
-
-// Replaces `target` with `bytes` so that a cut at any point leaves either the old or the
-// new content: a new file beside it is written and flushed, renamed over it, and the
-// folder flushed. The result is the identity of the file now at `target`.
-Outcome<FileIdentity> ReplaceThrough(FileSteps& steps, const std::filesystem::path& target,
-                                     std::string_view bytes);
 
 }  // namespace zelj

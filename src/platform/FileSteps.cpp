@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Descriptor.h"
-#include "platform/FileAccess.h"
+#include "Descriptor.h"
+#include "FileAccess.h"
 
 namespace zelj {
 namespace {
@@ -62,14 +62,13 @@ class PosixFileSteps final : public FileSteps {
     }
 
     Outcome<NewFile> CreateBeside(const std::filesystem::path& target) override {
-        struct stat original {};
-        if (::stat(target.c_str(), &original) != 0) {
-            return ErrorFromErrno(errno, target);
-        }
-        // A hidden name of its own: mkostemp creates it with O_EXCL, so neither a file
-        // nor a link planted under that name is ever opened.
-        std::string name =
-            (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        // A hidden name of its own: mkostemp creates it with O_EXCL and mode 0600, so
+        // neither a file nor a link planted under that name is ever opened, and nobody
+        // else reads the content before it has the mode it is meant to have.
+        const std::filesystem::path folder = target.parent_path();
+        std::string name = ((folder.empty() ? std::filesystem::path(".") : folder) /
+                            ("." + target.filename().string() + ".XXXXXX"))
+                               .string();
         Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
         if (!fd.valid()) {
             return ErrorFromErrno(errno, target);
@@ -80,16 +79,24 @@ class PosixFileSteps final : public FileSteps {
             ::unlink(name.c_str());
             return error;
         }
-        // The replacement keeps the mode and, for root, the owner. A file system without
-        // them (a FAT stick) refuses the change and gives every file the same, which is
-        // no reason to refuse the write.
-        if ((info.st_mode & 07777) != (original.st_mode & 07777)) {
-            (void)::fchmod(fd.get(), original.st_mode & 07777);
-        }
-        if (info.st_uid != original.st_uid || info.st_gid != original.st_gid) {
-            (void)::fchown(fd.get(), original.st_uid, original.st_gid);
-        }
         return NewFile{name, IdentityOfStat(info)};
+    }
+
+    Status SetMode(const std::filesystem::path& file, unsigned mode, unsigned owner,
+                   unsigned group) override {
+        Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+            return ErrorFromErrno(errno, file);
+        }
+        // Only root may give a file away; anyone else keeps the file as their own.
+        if (info.st_uid != owner || info.st_gid != group) {
+            [[maybe_unused]] const int given = ::fchown(fd.get(), owner, group);
+        }
+        if ((info.st_mode & 07777) != (mode & 07777) && ::fchmod(fd.get(), mode & 07777) != 0) {
+            return ErrorFromErrno(errno, file);
+        }
+        return Success();
     }
 
     Status Write(const std::filesystem::path& file, std::string_view bytes) override {
@@ -151,32 +158,6 @@ Outcome<FileIdentity> IdentityOf(const std::filesystem::path& path) {
         return ErrorFromErrno(errno, path);
     }
     return IdentityOfStat(info);
-}
-
-Outcome<FileIdentity> ReplaceThrough(FileSteps& steps, const std::filesystem::path& target,
-                                     std::string_view bytes) {
-    auto created = steps.CreateBeside(target);
-    if (!created) {
-        return created.error();
-    }
-    const NewFile& file = created.value();
-    Status done = steps.Write(file.path, bytes);
-    if (done) {
-        done = steps.Flush(file.path);
-    }
-    if (done) {
-        done = steps.Rename(file.path, target);
-    }
-    if (!done) {
-        steps.Remove(file.path);
-        return done.error();
-    }
-    if (auto flushed = steps.FlushFolder(target.parent_path()); !flushed) {
-        return flushed.error();
-    }
-    FileIdentity identity = file.identity;
-    identity.size = bytes.size();
-    return identity;
 }
 
 }  // namespace zelj
