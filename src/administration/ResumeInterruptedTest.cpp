@@ -95,13 +95,11 @@ void ResumeInterruptedTest(AppState& state, MenuScreen& host) {
     auto& clients = state.Clients;
     clients.CurrentClient = journal.header.slot;
     clients.Current() = record;
-    state.EditMode = false;
-    state.ContinueFlow = true;
     // Written afresh, so an answer cut short by the crash is not left in its middle.
     auto restarted = StartJournal(state, journal.header, journal.answers);
     PresentThenLock(state, host, journal.header.language, std::move(*cursor), std::move(restarted),
                     TestStart{journal.Answers(), next});
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
 }
 
 }  // namespace zelj

@@ -29,7 +29,7 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
         return false;
     }
     menu.ShowBranding();
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
     if (screens.splash) {
         menu.setEnabled(false);
         screens.splash(state, &menu);
@@ -42,7 +42,6 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
     menu.SetNumLockOn(state.Settings.ReadBoolean("NumLock"));
     // The printing choice is remembered like Num Lock, so it is applied like Num Lock.
     menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS"));
-    state.NamesChanged = true;
     menu.SetCloseOthersOnActivate(true);
     state.SectionEnd = {0, 202, 230};
     return true;

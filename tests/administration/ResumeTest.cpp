@@ -28,7 +28,6 @@ void Restart(AdministrationFixture& fixture) {
     if (!LoadAll(fixture.state.Clients, fixture.drive)) {
         QFAIL("the drive does not load");
     }
-    fixture.state.ContinueFlow = false;
 }
 
 JournalHeader HeaderOf(const AdministrationFixture& fixture, int slot) {
@@ -143,7 +142,7 @@ class ResumeTest : public QObject {
         QVERIFY(std::filesystem::exists(fixture.program / "zelj-test.jnl.refused"));
         QVERIFY(fixture.state.Clients.ClientTable[3] == slotBefore);
         QCOMPARE(fixture.state.Clients.ClientCount, 2);
-        QVERIFY(!fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.CurrentClient, 1);
     }
 
     void DecliningKeepsTheJournalForTheNextStart() {
