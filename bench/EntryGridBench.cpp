@@ -26,7 +26,6 @@ struct Client {
         state.Clients.ClientCount = 0;
         state.Clients.CurrentClient = 1;
         state.Clients.Current().Set(zelj::Field::Responses, std::string(230, '0'));
-        state.EditMode = false;
     }
 };
 
@@ -38,7 +37,7 @@ void SendKey(QWidget& grid, char key) {
 void OpenGrid(benchmark::State& bench) {
     Client client;
     for (auto _ : bench) {
-        zelj::NewEntry entry(client.state);
+        zelj::NewEntry entry(client.state, zelj::EditMode::NewClient);
         entry.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(entry.GridCount());
@@ -51,7 +50,7 @@ void KeyAnswerSheet(benchmark::State& bench) {
     Client client;
     for (auto _ : bench) {
         bench.PauseTiming();
-        auto entry = std::make_unique<zelj::NewEntry>(client.state);
+        auto entry = std::make_unique<zelj::NewEntry>(client.state, zelj::EditMode::NewClient);
         entry->show();
         QApplication::processEvents();
         bench.ResumeTiming();

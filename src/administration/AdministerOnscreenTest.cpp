@@ -28,13 +28,7 @@ std::optional<std::string> ChooseLanguage(AppState& state, MenuScreen& host) {
     if (languages.value().size() < 2) {
         return languages.value().front();
     }
-    state.ContinueFlow = false;
-    SelectLanguage screen(state, languages.value(), &host);
-    screen.exec();
-    if (!state.ContinueFlow) {
-        return std::nullopt;
-    }
-    return screen.Language();
+    return SelectLanguage(state, languages.value(), &host).Run();
 }
 
 }  // namespace
@@ -42,12 +36,10 @@ std::optional<std::string> ChooseLanguage(AppState& state, MenuScreen& host) {
 void AdministerOnscreenTest(AppState& state, MenuScreen& host) {
     const auto language = ChooseLanguage(state, host);
     if (!language) {
-        state.ContinueFlow = false;
         return;
     }
     auto cursor = OpenLanguageOrTell(state, *language);
     if (!cursor) {
-        state.ContinueFlow = false;
         return;
     }
     host.SetStatus(QObject::tr("When ready press Enter to continue."));

@@ -5,10 +5,10 @@
 namespace zelj {
 
 // The onscreen test of a new client, once the intake screens have filled the new slot
-// (CurrentClient = ClientCount + 1) and set ContinueFlow: the language choice when the
-// question bank holds two languages, the "Onscreen Presentation" box, the presentation,
-// and then, when the test was finished or abandoned, the secret code asked until it is
-// given. A cancelled language choice returns at once with ContinueFlow cleared.
+// (CurrentClient = ClientCount + 1): the language choice when the question bank holds
+// two languages, the "Onscreen Presentation" box, the presentation, and then, when the
+// test was finished or abandoned, the secret code asked until it is given. A cancelled
+// language choice returns at once.
 void AdministerOnscreenTest(AppState& state, MenuScreen& host);
 
 // At start-up: when the program folder holds the journal of a test that a crash or a

@@ -81,12 +81,10 @@ void PresentThenLock(AppState& state, MenuScreen& host, const std::string& langu
             presentation.setGeometry(screen->geometry());
         }
         presentation.setWindowState(Qt::WindowFullScreen);
-        presentation.exec();
+        // Finished or abandoned, the supervisor takes over behind the code.
+        presentation.Run();
     }
     QApplication::processEvents();
-    if (!state.ContinueFlow) {
-        return;
-    }
     // The client may not get back into the program: only the code leaves this loop.
     host.SetStatus(QObject::tr("Enter secret code to continue."));
     while (!AskForSecretCode(state, &host)) {

@@ -24,8 +24,9 @@ std::optional<QuestionCursor> OpenLanguageOrTell(AppState& state, const std::str
 std::optional<TestJournal> StartJournal(AppState& state, const JournalHeader& header,
                                         const std::vector<JournalAnswer>& answers = {});
 
-// Shows the presentation over the whole screen; when it closes with ContinueFlow set,
-// asks for the secret code on `host` until it is given.
+// Shows the presentation over the whole screen; when it closes, finished or abandoned,
+// asks for the secret code on `host` until it is given, so that the client cannot get
+// back into the program.
 void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,
                      QuestionCursor cursor, std::optional<TestJournal> journal,
                      const TestStart& start);

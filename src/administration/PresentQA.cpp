@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "PresentationTexts.h"
-#include "store/ClientFile.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
@@ -57,7 +56,7 @@ QPlainTextEdit* ReadOnlyText(const char* name) {
 PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string language,
                      AudioDevice& audio, std::optional<TestJournal> journal, TestStart start,
                      QWidget* parent)
-    : MenuScreen(state, parent),
+    : ClientScreen(state, EditMode::NewClient, parent),
       language_(std::move(language)),
       cursor_(std::move(cursor)),
       sound_(audio, SoundFolder(state.SoundPath, language_)),
@@ -417,26 +416,22 @@ void PresentQA::Journal(int item, int code) {
 }
 
 bool PresentQA::StoreResponses() {
-    auto& clients = State().Clients;
     std::string responses;
     for (int item = 1; item <= kLastItem; ++item) {
         responses += static_cast<char>('0' + answers_.at(static_cast<std::size_t>(item)) % 10);
     }
-    clients.Current().Set(Field::Responses, responses);
-    for (;;) {
-        const auto written = WriteOne(clients, clients.CurrentClient);
-        if (written) {
-            return true;
-        }
-        const auto answer = State().Ui.Show(
-            {"Data Disk Error", BoxIcon::Critical, BoxButtons::RetryCancel,
-             "The answers could not be written to the data disk:\n" + written.error().message +
-                 "\n\nRetry once the disk is ready. Cancelled, the answers stay in the test "
-                 "journal and the next start of the program offers to store them."});
-        if (answer != BoxAnswer::Retry) {
-            return false;
-        }
-    }
+    Edit().Record().Set(Field::Responses, responses);
+    const auto retry = [](AppState& state, const FileError& error) {
+        return state.Ui.Show(
+                   {"Data Disk Error", BoxIcon::Critical, BoxButtons::RetryCancel,
+                    "The answers could not be written to the data disk:\n" + error.message +
+                        "\n\nRetry once the disk is ready. Cancelled, the answers stay in the "
+                        "test journal and the next start of the program offers to store them."}) ==
+               BoxAnswer::Retry;
+    };
+    // With another disk in the drive nothing is stored either: the journal keeps the
+    // answers for the disk they belong to.
+    return CommitClient(State(), Edit(), retry) == ClientWrite::Written;
 }
 
 void PresentQA::Finish() {
@@ -446,35 +441,36 @@ void PresentQA::Finish() {
     fraInstructions_->hide();
     frQandA_->hide();
     SetStatus(QString());
-    if (StoreResponses()) {
-        State().Clients.ClientCount += 1;
-        if (journal_) {
-            (void)journal_->Discard();
-        }
+    if (StoreResponses() && journal_) {
+        (void)journal_->Discard();
     }
     journal_.reset();
-    State().ContinueFlow = true;
-    CloseScreen(QDialog::Accepted);
+    CloseScreen(true);
 }
 
 void PresentQA::Abandon() {
     sound_.Stop();
-    auto& clients = State().Clients;
-    ClearCurrent(clients);
-    // The slot was never counted; with no client stored there is no current one either.
-    clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
     if (journal_) {
         (void)journal_->Discard();
         journal_.reset();
     }
-    CloseScreen(QDialog::Rejected);
+    CloseScreen(false);
 }
 
-void PresentQA::CloseScreen(int result) {
+void PresentQA::CancelScreen() {
+    Abandon();
+}
+
+// The test ends finished, whatever became of storing it, so the secret code follows.
+void PresentQA::CloseScreen(bool finished) {
     closing_ = true;
     qApp->removeEventFilter(this);
     sound_.Close();
-    MenuScreen::done(result);
+    if (finished) {
+        LeaveConfirmed();
+    } else {
+        LeaveCancelled();  // the slot was never counted: no client is added
+    }
 }
 
 void PresentQA::done(int result) {
@@ -485,7 +481,7 @@ void PresentQA::done(int result) {
 
 void PresentQA::closeEvent(QCloseEvent* event) {
     if (closing_) {
-        MenuScreen::closeEvent(event);
+        ClientScreen::closeEvent(event);
     } else {
         event->ignore();
     }

@@ -8,7 +8,7 @@
 #include "administration/audio/SoundPrompts.h"
 #include "administration/journal/TestJournal.h"
 #include "questionbank/QuestionBank.h"
-#include "ui/MenuScreen.h"
+#include "ui/ClientScreen.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,11 +28,12 @@ struct TestStart {
 // when their wave files are there. F10 goes back one item, Shift+Alt+F10 abandons the
 // test. The screen covers the whole screen and cannot be closed otherwise.
 //
-// At the end the 230 answer codes go into the Responses field of the current client's
-// slot, the record is written to the client data file, ClientCount rises by one and
-// ContinueFlow is set. Abandoning blanks the slot in memory and stores nothing. Every
-// answer is appended to the journal, when there is one, before the next item shows.
-class PresentQA : public MenuScreen {
+// The client is the new client whose identification and court history the intake
+// screens left in its slot. At the end the 230 answer codes go into its Responses field
+// and the client is stored (written, then ClientCount rises by one); Run() is then true.
+// Abandoning blanks the slot in memory and stores nothing. Every answer is appended to
+// the journal, when there is one, before the next item shows.
+class PresentQA : public ClientScreen {
     Q_OBJECT
 
  public:
@@ -57,6 +58,7 @@ class PresentQA : public MenuScreen {
 
  protected:
     void CarryOut(int choice) override;  // the client chooses answer row `choice`
+    void CancelScreen() override;        // only the abandon key leaves without the answers
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +76,7 @@ class PresentQA : public MenuScreen {
     void GoBack();
     void Finish();
     void Abandon();
-    void CloseScreen(int result);
+    void CloseScreen(bool finished);
 
     void QuestionFocused();
     void AnswerFocused(int row, bool playAudio);

@@ -76,12 +76,17 @@ void ResumeInterruptedTest(AppState& state, MenuScreen& host) {
     const std::string where = next > kJournalItems
                                   ? "after its last item, before its answers were stored"
                                   : "at item " + std::to_string(next);
-    const auto answer = state.Ui.Show(
-        {kTitle, BoxIcon::Question, BoxButtons::YesNo,
-         "The test of " + name + " stopped " + where + " when the program ended.\n\n" +
-             "Resume it now?  The Secret Code is asked first.  No keeps it for the next "
-             "start."});
-    if (answer != BoxAnswer::Yes || !AskForSecretCode(state, &host)) {
+    // Either answer is the supervisor's: the program stays behind the code until it is
+    // given, so a test taker left at the computer cannot reach the client list.
+    BoxAnswer answer = BoxAnswer::No;
+    do {
+        answer = state.Ui.Show(
+            {kTitle, BoxIcon::Question, BoxButtons::YesNo,
+             "The test of " + name + " stopped " + where + " when the program ended.\n\n" +
+                 "Resume it now?  The Secret Code is asked first, either way.  No keeps it "
+                 "for the next start."});
+    } while (!AskForSecretCode(state, &host));
+    if (answer != BoxAnswer::Yes) {
         return;
     }
     if (!ReopenQuestionBank(state)) {
@@ -95,13 +100,11 @@ void ResumeInterruptedTest(AppState& state, MenuScreen& host) {
     auto& clients = state.Clients;
     clients.CurrentClient = journal.header.slot;
     clients.Current() = record;
-    state.EditMode = false;
-    state.ContinueFlow = true;
     // Written afresh, so an answer cut short by the crash is not left in its middle.
     auto restarted = StartJournal(state, journal.header, journal.answers);
     PresentThenLock(state, host, journal.header.language, std::move(*cursor), std::move(restarted),
                     TestStart{journal.Answers(), next});
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
 }
 
 }  // namespace zelj

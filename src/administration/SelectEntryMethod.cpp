@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ClientChain.h"
 #include "OnscreenTestRun.h"
-#include "entry/NewEntry.h"
-#include "intake/ClientInfo.h"
-#include "intake/CourtHistory.h"
 
 namespace zelj {
 
-SelectEntryMethod::SelectEntryMethod(AppState& state, QWidget* parent, OnscreenTest onscreenTest)
+SelectEntryMethod::SelectEntryMethod(AppState& state, QWidget* parent, OnscreenTest onscreenTest,
+                                     EditMode mode)
     : MenuScreen(state, parent),
       onscreenTest_(std::move(onscreenTest)),
+      mode_(mode),
       frame_(new QGroupBox(tr("Select Client Data Entry Method"))),
       lblClientName_(new QLabel) {
     setObjectName("frmSelectEntryMethod");
@@ -65,7 +65,7 @@ void SelectEntryMethod::showEvent(QShowEvent* event) {
         return;
     }
     activated_ = true;
-    if (State().EditMode) {
+    if (mode_ == EditMode::ExistingClient) {
         lblClientName_->setText(
             QString::fromStdString(State().Clients.Current().Text(Field::ClientName)));
         lblClientName_->show();
@@ -74,24 +74,6 @@ void SelectEntryMethod::showEvent(QShowEvent* event) {
     }
     const int first = Choice(AdministerTest)->isEnabled() ? AdministerTest : EnterFromAnswerSheet;
     Choice(first)->setFocus(Qt::OtherFocusReason);
-}
-
-// Identification, then court history; true when both were confirmed.
-bool SelectEntryMethod::RunClientSteps() {
-    AppState& state = State();
-    {
-        ClientInfo info(state, this);
-        info.exec();
-    }
-    if (!state.ContinueFlow) {
-        return false;
-    }
-    state.ContinueFlow = false;
-    {
-        CourtHistory history(state, this);
-        history.exec();
-    }
-    return state.ContinueFlow;
 }
 
 void SelectEntryMethod::CarryOut(int choice) {
@@ -103,17 +85,14 @@ void SelectEntryMethod::CarryOut(int choice) {
             if (!onscreenTest_ || !QuestionBankPassesOrTell(state)) {
                 return;
             }
-            if (RunClientSteps()) {
-                frame_->hide();
-                onscreenTest_(state, *this);
-            }
+            RunClientChain(state, EditMode::NewClient, this,
+                           [this](AppState& chained, EditMode, QWidget*) {
+                               frame_->hide();
+                               onscreenTest_(chained, *this);
+                           });
             break;
         case EnterFromAnswerSheet:
-            state.EditMode = false;
-            if (RunClientSteps()) {
-                NewEntry entry(state, this);
-                entry.exec();
-            }
+            RunClientChain(state, EditMode::NewClient, this);
             break;
         case CancelNewClient:
             break;
@@ -126,13 +105,13 @@ void SelectEntryMethod::CarryOut(int choice) {
 void RunAddNewClient(AppState& state, QWidget* parent, const OnscreenTest& onscreenTest) {
     {
         SelectEntryMethod screen(state, parent, onscreenTest);
-        screen.exec();
+        screen.exec();  // every way out of the screen leads back to the main menu
     }
     // The abort key of the court history leaves the new client's slot current although
     // the client was never added.
     ClientData& clients = state.Clients;
     if (clients.CurrentClient > clients.ClientCount) {
-        clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
+        clients.MakeFirstClientCurrent();
     }
 }
 

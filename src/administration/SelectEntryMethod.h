@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OnscreenTest.h"
+#include "store/ClientEdit.h"
 #include "ui/MenuScreen.h"
 
 class QGroupBox;
@@ -22,7 +23,9 @@ class SelectEntryMethod : public MenuScreen {
         CancelNewClient = 3
     };
 
-    SelectEntryMethod(AppState& state, QWidget* parent, OnscreenTest onscreenTest);
+    // Opened for the current client (ExistingClient), the screen shows its name.
+    SelectEntryMethod(AppState& state, QWidget* parent, OnscreenTest onscreenTest,
+                      EditMode mode = EditMode::NewClient);
 
     QGroupBox* Frame() const { return frame_; }
     QLabel* ClientName() const { return lblClientName_; }
@@ -32,9 +35,8 @@ class SelectEntryMethod : public MenuScreen {
     void showEvent(QShowEvent* event) override;
 
  private:
-    bool RunClientSteps();
-
     OnscreenTest onscreenTest_;
+    EditMode mode_;
     QGroupBox* frame_;
     QLabel* lblClientName_;
     bool activated_ = false;

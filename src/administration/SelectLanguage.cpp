@@ -41,14 +41,19 @@ void SelectLanguage::showEvent(QShowEvent* event) {
     Choice(FirstLanguage)->setFocus(Qt::OtherFocusReason);
 }
 
+std::optional<std::string> SelectLanguage::Run() {
+    if (exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return language_;
+}
+
 void SelectLanguage::CarryOut(int choice) {
     if (choice == CancelPresentation) {
-        State().ContinueFlow = false;
         reject();
         return;
     }
     language_ = Choice(choice)->text().toStdString();
-    State().ContinueFlow = true;
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,7 @@ namespace zelj {
 
 // frmSelectLanguage: the supervisor picks the language of the onscreen test. One button
 // per language the question bank holds, captioned with its table name in the bank's
-// order, then "Cancel Presentation". Choosing a language sets ContinueFlow; cancelling
-// clears it.
+// order, then "Cancel Presentation".
 class SelectLanguage : public MenuScreen {
     Q_OBJECT
 
@@ -21,8 +21,9 @@ class SelectLanguage : public MenuScreen {
     SelectLanguage(AppState& state, const std::vector<std::string>& languages,
                    QWidget* parent = nullptr);
 
-    // The caption of the language chosen; empty until one is.
-    const std::string& Language() const { return language_; }
+    // Shows the screen modally; the caption of the language chosen, nullopt when the
+    // presentation was cancelled.
+    std::optional<std::string> Run();
 
  protected:
     void CarryOut(int choice) override;

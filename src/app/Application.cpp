@@ -48,8 +48,7 @@ int RunProgram(const ProgramFolderPlace& place) {
             menu.reject();
             return;
         }
-        state.NamesChanged = true;
-        menu.RebuildClientList();
+        state.NotifyClientsChanged();
     });
 
     if (!StartUp(state, menu, drives, screens)) {

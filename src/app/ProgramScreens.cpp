@@ -1,10 +1,8 @@
 #include "ProgramScreens.h"
 
 #include "administration/AdministerOnscreenTest.h"
+#include "administration/ClientChain.h"
 #include "administration/SelectEntryMethod.h"
-#include "entry/NewEntry.h"
-#include "intake/ClientInfo.h"
-#include "intake/CourtHistory.h"
 #include "shell/AboutScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/SupervisorOptions.h"
@@ -12,26 +10,9 @@
 namespace zelj {
 namespace {
 
-// Edit Current Client: identification, then court history, then the answers, each only
-// when the screen before was confirmed.
+// Edit Current Client: identification, then court history, then the answers.
 void RunEditCurrentClient(AppState& state, QWidget* parent) {
-    {
-        ClientInfo info(state, parent);
-        info.exec();
-    }
-    if (!state.ContinueFlow) {
-        return;
-    }
-    state.ContinueFlow = false;
-    {
-        CourtHistory history(state, parent);
-        history.exec();
-    }
-    if (!state.ContinueFlow) {
-        return;
-    }
-    NewEntry entry(state, parent);
-    entry.exec();
+    RunClientChain(state, EditMode::ExistingClient, parent);
 }
 
 }  // namespace

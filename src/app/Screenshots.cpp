@@ -52,7 +52,7 @@ void FillSampleClients(ClientData& clients, const std::filesystem::path& drive) 
 std::unique_ptr<QWidget> SampleMainMenu(AppState& state) {
     auto menu = std::make_unique<MainMenu>(state);
     ConnectScreens(*menu, state, TheProgramScreens());
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
     menu->Activate();
     return menu;
 }
@@ -89,9 +89,8 @@ void CompleteFirstClient(AppState& state) {
     state.Clients.CurrentClient = 1;
 }
 
-void EditingFirstClient(AppState& state, bool editMode) {
+void EditingFirstClient(AppState& state) {
     CompleteFirstClient(state);
-    state.EditMode = editMode;
 }
 
 void Type(QWidget& target, const QString& keys) {
@@ -120,8 +119,7 @@ std::vector<ScreenSample> ClientEntrySamples() {
          }},
         {"frmClientInfo",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             state.EditMode = false;
-             return std::make_unique<ClientInfo>(state);
+             return std::make_unique<ClientInfo>(state, EditMode::NewClient);
          },
          [](QWidget& screen) {
              auto& info = static_cast<ClientInfo&>(screen);
@@ -134,13 +132,13 @@ std::vector<ScreenSample> ClientEntrySamples() {
          }},
         {"frmClientInfo-edit",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             EditingFirstClient(state, true);
-             return std::make_unique<ClientInfo>(state);
+             EditingFirstClient(state);
+             return std::make_unique<ClientInfo>(state, EditMode::ExistingClient);
          }},
         {"frmCourtHistory",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             EditingFirstClient(state, true);
-             return std::make_unique<CourtHistory>(state);
+             EditingFirstClient(state);
+             return std::make_unique<CourtHistory>(state, EditMode::ExistingClient);
          },
          [](QWidget& screen) {
              auto& history = static_cast<CourtHistory&>(screen);
@@ -148,8 +146,8 @@ std::vector<ScreenSample> ClientEntrySamples() {
          }},
         {"frmNewEntry",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             EditingFirstClient(state, true);
-             return std::make_unique<NewEntry>(state);
+             EditingFirstClient(state);
+             return std::make_unique<NewEntry>(state, EditMode::ExistingClient);
          },
          [](QWidget& screen) {
              auto& entry = static_cast<NewEntry&>(screen);
@@ -160,7 +158,7 @@ std::vector<ScreenSample> ClientEntrySamples() {
          }},
         {"frmVerify",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             EditingFirstClient(state, false);
+             EditingFirstClient(state);
              return std::make_unique<Verify>(state);
          },
          [](QWidget& screen) {
@@ -170,7 +168,7 @@ std::vector<ScreenSample> ClientEntrySamples() {
          }},
         {"frmVerify-corrections",
          [](AppState& state) -> std::unique_ptr<QWidget> {
-             EditingFirstClient(state, false);
+             EditingFirstClient(state);
              return std::make_unique<Verify>(state);
          },
          [](QWidget& screen) {

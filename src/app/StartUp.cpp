@@ -29,7 +29,7 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
         return false;
     }
     menu.ShowBranding();
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
     if (screens.splash) {
         menu.setEnabled(false);
         screens.splash(state, &menu);
@@ -44,7 +44,6 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
     // folder where it was never chosen prints to the system's printer, which every
     // machine has, rather than to a port that most lack.
     menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS", false));
-    state.NamesChanged = true;
     menu.SetCloseOthersOnActivate(true);
     state.SectionEnd = {0, 202, 230};
     return true;

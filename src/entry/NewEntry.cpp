@@ -37,17 +37,15 @@ void Paint(QTableWidgetItem& cell, const QColor& background, const QColor& text)
 
 }  // namespace
 
-NewEntry::NewEntry(AppState& state, QWidget* parent)
-    : ClientScreen(state, parent), lblClientName_(new QLabel), editMode_(state.EditMode) {
+NewEntry::NewEntry(AppState& state, EditMode mode, QWidget* parent)
+    : ClientScreen(state, mode, parent), lblClientName_(new QLabel) {
     setObjectName("frmNewEntry");
     setWindowTitle(tr("Offender Responses"));
     const BusyPointer busy;
 
-    const ClientData& clients = state.Clients;
-    loaded_ = clients.Current();
     lblClientName_->setObjectName("lblClientName");
     lblClientName_->setTextFormat(Qt::PlainText);
-    lblClientName_->setText(QString::fromStdString(loaded_.Text(Field::ClientName)).left(25));
+    lblClientName_->setText(QString::fromStdString(Record().Text(Field::ClientName)).left(25));
     QFont nameFont = lblClientName_->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() + 1.5);
@@ -59,7 +57,7 @@ NewEntry::NewEntry(AppState& state, QWidget* parent)
     gridsLayout->setSpacing(TwipsToPixels(*this, kGridGapTwips));
     gridsLayout->setContentsMargins(18, 12, 18, 12);
 
-    const std::string_view responses = loaded_.Get(Field::Responses);
+    const std::string_view responses = Record().Get(Field::Responses);
     codes_.assign(responses.begin(), responses.end());
     for (int item : ItemList()) {
         const AnswerFormat format = FormatOfItem(item, state.SectionEnd);
@@ -353,38 +351,28 @@ void NewEntry::CarryOut(int choice) {
 
 void NewEntry::SaveAnswers() {
     Choice(Save)->setEnabled(false);
-    AppState& state = State();
-    state.Clients.Current().Set(Field::Responses, codes_);
-    switch (WriteCurrentClient(state)) {
+    Edit().Record().Set(Field::Responses, codes_);
+    switch (Store()) {
         case ClientWrite::Written:
             break;
         case ClientWrite::GivenUp:
-            // The answers stay on screen and in memory, to be saved once the disk is back.
+            // The answers stay on screen, to be saved once the disk is back.
             Choice(Save)->setEnabled(true);
             Choice(Save)->setFocus(Qt::OtherFocusReason);
             return;
         case ClientWrite::DiskChanged:
-            LeaveForChangedDisk();
             return;
     }
-    if (!editMode_) {
-        ++state.Clients.ClientCount;
-    }
-    state.ContinueFlow = true;
-    state.NamesChanged = true;
-    Leave(QDialog::Accepted);
+    State().NotifyClientsChanged();
+    LeaveConfirmed();
+}
+
+bool NewEntry::HasUnsavedAnswers() const {
+    return codes_ != Record().Get(Field::Responses);
 }
 
 void NewEntry::CancelScreen() {
-    ClientData& clients = State().Clients;
-    if (editMode_) {
-        // A save whose write was given up may have changed the slot in memory.
-        clients.Current() = loaded_;
-    } else {
-        ClearCurrent(clients);
-        clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
-    }
-    Leave(QDialog::Rejected);
+    LeaveCancelled();
 }
 
 }  // namespace zelj

@@ -23,7 +23,7 @@ class NewEntry : public ClientScreen {
  public:
     enum ChoiceIndex { Save = 0, Cancel = 1 };
 
-    explicit NewEntry(AppState& state, QWidget* parent = nullptr);
+    NewEntry(AppState& state, EditMode mode, QWidget* parent = nullptr);
 
     int GridCount() const { return static_cast<int>(grids_.size()); }
     QTableWidget* Grid(int i) const { return grids_.at(static_cast<std::size_t>(i)).table; }
@@ -37,6 +37,7 @@ class NewEntry : public ClientScreen {
  protected:
     void CarryOut(int choice) override;
     void CancelScreen() override;
+    bool HasUnsavedAnswers() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -63,9 +64,7 @@ class NewEntry : public ClientScreen {
     std::vector<GridState> grids_;
     std::string codes_;
     QLabel* lblClientName_;
-    ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
     int currentGrid_ = 0;
-    bool editMode_;
     bool activated_ = false;
 };
 

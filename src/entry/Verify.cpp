@@ -45,7 +45,7 @@ std::string AgreementText(int differing, int itemCount) {
 }
 
 Verify::Verify(AppState& state, QWidget* parent)
-    : ClientScreen(state, parent, StatusPanel::None),
+    : ClientScreen(state, EditMode::ExistingClient, parent, StatusPanel::None),
       lblCurQuestion_(new QLabel),
       txtCurQuestion_(new QLineEdit),
       frame1_(new QGroupBox(tr("Previous Question"))),
@@ -127,8 +127,7 @@ Verify::Verify(AppState& state, QWidget* parent)
     setMinimumWidth(560);
 
     // Opening: the first pass over all items, nothing keyed yet.
-    loaded_ = state.Clients.Current();
-    const std::string_view responses = loaded_.Get(Field::Responses);
+    const std::string_view responses = Record().Get(Field::Responses);
     const auto last = responses.find_last_not_of(' ');
     // Only trailing blanks go: leading ones would shift every answer to another item.
     stored_ =
@@ -218,6 +217,7 @@ void Verify::AnswerKey(const QKeyEvent& key) {
 }
 
 void Verify::Accept(char digit) {
+    keyedAny_ = true;
     keyed_[static_cast<std::size_t>(ItemAt(position_) - 1)] = digit;
     ++position_;
     if (position_ > static_cast<int>(questions_.size())) {
@@ -248,11 +248,9 @@ void Verify::FinishPass() {
         State().Ui.Show({"Data Verification.", BoxIcon::None, BoxButtons::OK,
                          "Data Verification complete. No corrections needed."});
         // The record is written back as it is; a failure loses nothing.
-        if (WriteCurrentClient(State()) == ClientWrite::DiskChanged) {
-            LeaveForChangedDisk();
-            return;
+        if (Store() != ClientWrite::DiskChanged) {
+            LeaveConfirmed();
         }
-        Leave(QDialog::Accepted);
         return;
     }
     lblAgreement_->setText(QString::fromStdString(
@@ -276,11 +274,9 @@ void Verify::FinishPass() {
 
 // The second keying, with the corrections, becomes the client's answers.
 void Verify::StoreCorrections() {
-    AppState& state = State();
-    state.Clients.Current().Set(Field::Responses, keyed_);
-    const ClientWrite written = WriteCurrentClient(state);
+    Edit().Record().Set(Field::Responses, keyed_);
+    const ClientWrite written = Store();
     if (written == ClientWrite::DiskChanged) {
-        LeaveForChangedDisk();
         return;
     }
     if (written == ClientWrite::GivenUp) {
@@ -291,14 +287,13 @@ void Verify::StoreCorrections() {
         return;
     }
     storePending_ = false;
-    state.Ui.Show(
+    State().Ui.Show(
         {"Data Verification", BoxIcon::None, BoxButtons::OK, "Data Verification complete."});
-    Leave(QDialog::Accepted);
+    LeaveConfirmed();
 }
 
 void Verify::CancelScreen() {
-    State().Clients.Current() = loaded_;
-    Leave(QDialog::Rejected);
+    LeaveCancelled();
 }
 
 }  // namespace zelj

@@ -30,7 +30,7 @@ class Verify : public ClientScreen {
     Q_OBJECT
 
  public:
-    explicit Verify(AppState& state, QWidget* parent = nullptr);
+    explicit Verify(AppState& state, QWidget* parent = nullptr);  // the current client
 
     QLineEdit* CurrentAnswer() const { return txtCurQuestion_; }
     QLabel* CurrentQuestion() const { return lblCurQuestion_; }
@@ -47,6 +47,7 @@ class Verify : public ClientScreen {
  protected:
     void CarryOut(int) override {}
     void CancelScreen() override;
+    bool HasUnsavedAnswers() const override { return keyedAny_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -77,8 +78,8 @@ class Verify : public ClientScreen {
     int position_ = 1;            // counted from 1
     bool correctionPass_ = false;
     bool storePending_ = false;  // the corrections are keyed but not yet on the disk
+    bool keyedAny_ = false;      // an answer has been keyed on this screen
     bool activated_ = false;
-    ClientRecord loaded_;
 };
 
 }  // namespace zelj

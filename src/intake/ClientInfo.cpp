@@ -86,8 +86,8 @@ int EditCountOf(const ClientRecord& record) {
     return digit >= '0' && digit <= '3' ? digit - '0' : kEditLimit;
 }
 
-ClientInfo::ClientInfo(AppState& state, QWidget* parent)
-    : ClientScreen(state, parent),
+ClientInfo::ClientInfo(AppState& state, EditMode mode, QWidget* parent)
+    : ClientScreen(state, mode, parent),
       txtName_(Box("txtName", 25)),
       txtAge_(Box("txtAge", 2)),
       cmbGender_(List("cmbGender", {"N/A", "Male", "Female"})),
@@ -96,8 +96,7 @@ ClientInfo::ClientInfo(AppState& state, QWidget* parent)
                                 "Other"})),
       cmbEducation_(
           List("cmbEducation", {"N/A", "6th grade or less", "7th Grade", "8th Grade", "9th Grade",
-                                "10th Grade", "11th Grade", "H.S. Graduate", "Partial College"})),
-      editMode_(state.EditMode) {
+                                "10th Grade", "11th Grade", "H.S. Graduate", "Partial College"})) {
     setObjectName("frmClientInfo");
     setWindowTitle(tr("Client Information"));
     fields_ = {txtName_, txtAge_, cmbGender_, txtDOB_, cmbRace_, cmbEducation_};
@@ -149,10 +148,10 @@ ClientInfo::ClientInfo(AppState& state, QWidget* parent)
     setTabOrder(cmbEducation_, Choice(InformationOK));
     setTabOrder(Choice(InformationOK), Choice(CancelInput));
 
-    if (editMode_) {
-        RecordToScreen();
-    } else {
+    if (IsNew()) {
         State().Clients.CurrentNameDeleted = 0;
+    } else {
+        RecordToScreen();
     }
 }
 
@@ -160,18 +159,18 @@ ClientInfo::ClientInfo(AppState& state, QWidget* parent)
 // counting, and the locks.
 void ClientInfo::RecordToScreen() {
     ClientData& clients = State().Clients;
-    loaded_ = clients.Current();
-    txtName_->setText(StoredText(loaded_, Field::ClientName));
-    txtDOB_->setText(StoredText(loaded_, Field::BirthDate));
-    txtAge_->setText(StoredText(loaded_, Field::Age));
+    const ClientRecord& loaded = Record();
+    txtName_->setText(StoredText(loaded, Field::ClientName));
+    txtDOB_->setText(StoredText(loaded, Field::BirthDate));
+    txtAge_->setText(StoredText(loaded, Field::Age));
     const std::pair<QComboBox*, Field> lists[] = {
         {cmbGender_, Field::Gender}, {cmbRace_, Field::Race}, {cmbEducation_, Field::Education}};
     for (const auto& [list, field] : lists) {
-        const auto code = LeadingNumber(loaded_.Get(field));
+        const auto code = LeadingNumber(loaded.Get(field));
         list->setCurrentIndex(code >= 0 && code < list->count() ? static_cast<int>(code) : -1);
     }
-    clients.CurrentNameDeleted = loaded_.Get(Field::NameDeleted) == "1" ? 1 : 0;
-    editCount_ = loadedEditCount_ = EditCountOf(loaded_);
+    clients.CurrentNameDeleted = loaded.Get(Field::NameDeleted) == "1" ? 1 : 0;
+    editCount_ = loadedEditCount_ = EditCountOf(loaded);
     for (int i = 0; i < kFieldCount; ++i) {
         reference_[static_cast<std::size_t>(i)] = FieldValue(i);
     }
@@ -201,7 +200,7 @@ void ClientInfo::showEvent(QShowEvent* event) {
         font.setBold(false);
         FieldLabel(i)->setFont(font);
     }
-    if (!editMode_) {
+    if (IsNew()) {
         txtName_->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -262,7 +261,7 @@ bool ClientInfo::eventFilter(QObject* watched, QEvent* event) {
                 SetStatus(tr(kPrompts[field]));
                 break;
             case QEvent::FocusOut:
-                if (editMode_ && !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
+                if (!IsNew() && !WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
                     CountEdit(field);
                 }
                 break;
@@ -443,45 +442,35 @@ void ClientInfo::Confirm() {
         }
     }
     AppState& state = State();
-    ClientData& clients = state.Clients;
-    const bool changed = editMode_ && DiffersFromRecord();
-    if (!editMode_) {
-        clients.CurrentClient = clients.ClientCount + 1;
-    }
-    state.ContinueFlow = true;
-    if (editMode_ && changed && clients.ClientCount != 0 && loadedEditCount_ >= kEditLimit) {
-        Leave(QDialog::Accepted);
+    if (!IsNew() && DiffersFromRecord() && state.Clients.ClientCount != 0 &&
+        loadedEditCount_ >= kEditLimit) {
+        LeaveConfirmed();
         return;
     }
-    if (!editMode_) {
+    if (IsNew()) {
         // Whatever an earlier drive or a cancelled entry left in the slot goes first.
-        ClearCurrent(clients);
-        ClientRecord& record = clients.Current();
+        ClientRecord& record = Edit().Record();
+        record.ClearAllButParagraphVariant();
         record.Set(Field::Responses, std::string(kItemCount, '0'));
         record.Set(Field::NameDeleted, "0");
         record.Set(Field::TestDate, TodayText(state));
     }
     RecordToDB();
-    if (editMode_) {
-        clients.Current().Set(Field::EditCount, std::to_string(editCount_));
-        switch (WriteCurrentClient(state)) {
-            case ClientWrite::Written:
-                break;
-            case ClientWrite::GivenUp:
-                state.ContinueFlow = false;
-                return;
-            case ClientWrite::DiskChanged:
-                LeaveForChangedDisk();
-                return;
-        }
+    if (IsNew()) {
+        Edit().Hold();
+        LeaveConfirmed();
+        return;
     }
-    Leave(QDialog::Accepted);
+    if (Store() != ClientWrite::Written) {
+        return;
+    }
+    LeaveConfirmed();
 }
 
-// RecordToDB: the fields into the current client's slot, with today as the test date.
+// RecordToDB: the fields into the screen's copy of the client, with today as the test date.
 void ClientInfo::RecordToDB() {
     AppState& state = State();
-    ClientRecord& record = state.Clients.Current();
+    ClientRecord& record = Edit().Record();
     // The name was checked to fit the data disk's code page; name and date of birth are
     // stored as typed, the age trimmed with a lone "n" raised.
     const std::string age = Trim(txtAge_->text());
@@ -498,19 +487,7 @@ void ClientInfo::RecordToDB() {
 }
 
 void ClientInfo::CancelScreen() {
-    AppState& state = State();
-    ClientData& clients = state.Clients;
-    if (editMode_) {
-        // A confirmation whose write was given up may have changed the slot in memory.
-        clients.Current() = loaded_;
-    } else {
-        clients.ClientTable.at(static_cast<std::size_t>(clients.ClientCount + 1))
-            .ClearAllButParagraphVariant();
-        // Client 1 only when there is one: the main menu never points past the last client.
-        clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
-    }
-    state.ContinueFlow = false;
-    Leave(QDialog::Rejected);
+    LeaveCancelled();
 }
 
 }  // namespace zelj

@@ -11,10 +11,10 @@ class QLineEdit;
 namespace zelj {
 
 // frmClientInfo, "Client Information": a client's name, age, sex, date of birth,
-// ethnicity/race and education. A new client (EditMode off) is only put into its slot
-// in memory; the later screens write it. An existing client is written at once, and
-// may have its identification changed three times in its life; a client whose name has
-// been deleted cannot be changed at all. ContinueFlow tells the caller whether to go on.
+// ethnicity/race and education. A new client is only put into its slot in memory; the
+// later screens write it. An existing client is written at once, and may have its
+// identification changed three times in its life; a client whose name has been deleted
+// cannot be changed at all. Run() tells the caller whether to go on.
 class ClientInfo : public ClientScreen {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ class ClientInfo : public ClientScreen {
     enum ChoiceIndex { InformationOK = 0, CancelInput = 1 };
     enum FieldIndex { Name = 0, Age, Gender, BirthDate, Race, Education, kFieldCount };
 
-    explicit ClientInfo(AppState& state, QWidget* parent = nullptr);
+    ClientInfo(AppState& state, EditMode mode, QWidget* parent = nullptr);
 
     QLineEdit* NameBox() const { return txtName_; }
     QLineEdit* AgeBox() const { return txtAge_; }
@@ -64,11 +64,9 @@ class ClientInfo : public ClientScreen {
     QComboBox* cmbEducation_;
     std::array<QWidget*, kFieldCount> fields_{};
     std::array<QString, kFieldCount> reference_;
-    QString lockStatus_;   // the status text of a locked client
-    ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
+    QString lockStatus_;  // the status text of a locked client
     int editCount_ = 0;
     int loadedEditCount_ = 0;
-    bool editMode_;
     bool activated_ = false;
 };
 

@@ -60,12 +60,11 @@ QComboBox* TrueFalseList(const char* name) {
 
 }  // namespace
 
-CourtHistory::CourtHistory(AppState& state, QWidget* parent)
-    : ClientScreen(state, parent),
+CourtHistory::CourtHistory(AppState& state, EditMode mode, QWidget* parent)
+    : ClientScreen(state, mode, parent),
       cmbSexOffender_(TrueFalseList("cmbSexOffender")),
       cmbRequiredTreatment_(TrueFalseList("cmbRequiredTreatment")),
-      lblClientName_(new QLabel),
-      editMode_(state.EditMode) {
+      lblClientName_(new QLabel) {
     setObjectName("frmCourtHistory");
     setWindowTitle(tr("Court History"));
 
@@ -135,7 +134,6 @@ CourtHistory::CourtHistory(AppState& state, QWidget* parent)
         setTabOrder(previous, next);
         previous = next;
     }
-    loaded_ = state.Clients.Current();
 }
 
 void CourtHistory::showEvent(QShowEvent* event) {
@@ -148,12 +146,12 @@ void CourtHistory::showEvent(QShowEvent* event) {
         list->addItems({tr("True"), tr("False")});
         list->setCurrentIndex(-1);
     }
-    if (editMode_) {
+    if (!IsNew()) {
         GetCourtData();
     }
-    lblClientName_->setText(
-        QString::fromStdString(State().Clients.Current().Text(Field::ClientName)).trimmed());
-    if (editMode_) {
+    shownEntries_ = Entries();
+    lblClientName_->setText(QString::fromStdString(Record().Text(Field::ClientName)).trimmed());
+    if (!IsNew()) {
         Choice(InformationOK)->setFocus(Qt::OtherFocusReason);
     } else {
         boxes_.front()->setFocus(Qt::OtherFocusReason);
@@ -161,7 +159,7 @@ void CourtHistory::showEvent(QShowEvent* event) {
 }
 
 void CourtHistory::GetCourtData() {
-    const ClientRecord& record = State().Clients.Current();
+    const ClientRecord& record = Record();
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[static_cast<std::size_t>(i)]->setText(
             QString::fromStdString(record.Text(CourtCountField(kBoxes[i].courtSlot))).trimmed());
@@ -175,11 +173,13 @@ void CourtHistory::GetCourtData() {
 }
 
 void CourtHistory::SaveCourtData() {
-    ClientRecord& record = State().Clients.Current();
+    ClientRecord& record = Edit().Record();
     for (int i = 0; i < kBoxCount; ++i) {
         // The boxes hold digits or "N" once checked.
-        record.Set(CourtCountField(kBoxes[i].courtSlot),
-                   boxes_[static_cast<std::size_t>(i)]->text().toUpper().toStdString());
+        const Field field = CourtCountField(kBoxes[i].courtSlot);
+        record.Set(field,
+                   CountToStore(boxes_[static_cast<std::size_t>(i)]->text().toUpper().toStdString(),
+                                record.Get(field).size()));
     }
     record.Set(Field::SexOffender, std::to_string(cmbSexOffender_->currentIndex() + 1));
     record.Set(Field::RequiredTreatment, std::to_string(cmbRequiredTreatment_->currentIndex() + 1));
@@ -341,46 +341,40 @@ void CourtHistory::Confirm() {
         box->setText(box->text().trimmed().toUpper());
     }
     SaveCourtData();
-    if (editMode_) {
-        switch (WriteCurrentClient(state)) {
-            case ClientWrite::Written:
-                break;
-            case ClientWrite::GivenUp:
-                return;
-            case ClientWrite::DiskChanged:
-                LeaveForChangedDisk();
-                return;
-        }
-    } else {
+    if (IsNew()) {
         // The counter file's failures are not the client's: the variant is then 1.
         const auto variant = NextParagraphVariant(state.ProgramFolder);
-        state.Clients.Current().Set(Field::ParagraphVariant,
-                                    std::to_string(variant ? variant.value() : 1));
+        Edit().Record().Set(Field::ParagraphVariant, std::to_string(variant ? variant.value() : 1));
+        Edit().Hold();
+    } else if (Store() != ClientWrite::Written) {
+        return;
     }
-    state.ContinueFlow = true;
-    Leave(QDialog::Accepted);
+    LeaveConfirmed();
+}
+
+// What the supervisor has keyed: the boxes' texts and the lists' choices.
+QStringList CourtHistory::Entries() const {
+    QStringList entries;
+    for (const QLineEdit* box : boxes_) {
+        entries << box->text();
+    }
+    for (const QComboBox* list : {cmbSexOffender_, cmbRequiredTreatment_}) {
+        entries << QString::number(list->currentIndex());
+    }
+    return entries;
+}
+
+bool CourtHistory::HasUnsavedAnswers() const {
+    return Entries() != shownEntries_;
 }
 
 void CourtHistory::CancelScreen() {
-    AppState& state = State();
-    ClientData& clients = state.Clients;
-    if (editMode_) {
-        // A confirmation whose write was given up may have changed the slot in memory.
-        clients.Current() = loaded_;
-    } else {
-        ClearCurrent(clients);
-        clients.CurrentClient = clients.ClientCount > 0 ? 1 : 0;
-    }
-    state.ContinueFlow = false;
-    Leave(QDialog::Rejected);
+    LeaveCancelled();
 }
 
+// The abort key leaves at once: a new client's identification stays in its slot.
 void CourtHistory::Abort() {
-    if (editMode_) {
-        State().Clients.Current() = loaded_;  // only a write given up could have changed it
-    }
-    State().ContinueFlow = false;
-    Leave(QDialog::Rejected);
+    LeaveAsItIs();
 }
 
 }  // namespace zelj

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <array>
 
 #include "store/ClientRecord.h"
@@ -25,7 +26,7 @@ class CourtHistory : public ClientScreen {
     static constexpr int kSexOffenderList = kBoxCount;
     static constexpr int kTreatmentList = kBoxCount + 1;
 
-    explicit CourtHistory(AppState& state, QWidget* parent = nullptr);
+    CourtHistory(AppState& state, EditMode mode, QWidget* parent = nullptr);
 
     QLineEdit* Box(int i) const { return boxes_.at(static_cast<std::size_t>(i)); }
     QComboBox* SexOffenderList() const { return cmbSexOffender_; }
@@ -35,6 +36,7 @@ class CourtHistory : public ClientScreen {
  protected:
     void CarryOut(int choice) override;
     void CancelScreen() override;
+    bool HasUnsavedAnswers() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +48,7 @@ class CourtHistory : public ClientScreen {
     bool ListChosen(int list);
     void FocusField(int field);
     void GetCourtData();
+    QStringList Entries() const;
     void SaveCourtData();
     void Confirm();
     void Abort();
@@ -54,8 +57,7 @@ class CourtHistory : public ClientScreen {
     QComboBox* cmbSexOffender_;
     QComboBox* cmbRequiredTreatment_;
     QLabel* lblClientName_;
-    ClientRecord loaded_;  // the record as opened, put back when an edit is cancelled
-    bool editMode_;
+    QStringList shownEntries_;  // the boxes and lists as the screen opened
     bool activated_ = false;
 };
 

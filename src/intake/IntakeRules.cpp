@@ -139,4 +139,14 @@ bool FirstConvictionAgeAccepted(std::string_view text) {
     return value && *value >= 5 && *value <= 99;
 }
 
+std::string CountToStore(std::string_view text, std::size_t width) {
+    const bool digits =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || text.size() <= width) {
+        return std::string(text);
+    }
+    const auto first = text.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(text.substr(first));
+}
+
 }  // namespace zelj

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zelj {
@@ -33,6 +35,11 @@ bool EducationKeyTaken(char key);
 // the age at first conviction. "N" is handled before these rules.
 bool CountAccepted(std::string_view text);
 bool FirstConvictionAgeAccepted(std::string_view text);
+
+// A checked box's text as its `width`-character court count stores it: a number typed
+// with leading zeros that would not fit loses them ("099" -> "99", "000" -> "0"); any
+// other text is stored as it is.
+std::string CountToStore(std::string_view text, std::size_t width);
 
 // "N" or "n" alone, blanks around ignored: not available.
 bool IsNotAvailable(std::string_view text);

@@ -79,7 +79,7 @@ void RunDeleteClientNames(AppState& state) {
         scrambled = DeleteClientNames(state.Clients);
     }
     MakeActive(screen);
-    state.NamesChanged = true;
+    state.NotifyClientsChanged();
     if (!scrambled && scrambled.error().kind == FileErrorKind::ChangedSinceLoaded) {
         ReloadChangedDisk(state);
         return;

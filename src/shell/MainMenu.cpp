@@ -122,6 +122,7 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
         UpdateEditChoice();
     });
     connect(numLockTimer_, &QTimer::timeout, this, &MainMenu::KeepNumLock);
+    connect(&state, &ClientSession::ClientsChanged, this, &MainMenu::RebuildClientList);
     numLockTimer_->start(kNumLockInterval);
 }
 
@@ -236,7 +237,7 @@ void MainMenu::KeepNumLock() {
 }
 
 void MainMenu::RefreshNameDisplay() {
-    if (State().Clients.ClientCount > 0 && State().NamesChanged) {
+    if (State().Clients.ClientCount > 0) {
         clientList_->clear();
         for (int slot = 1; slot <= State().Clients.ClientCount; ++slot) {
             clientList_->addItem(
@@ -379,13 +380,11 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainMenu::CarryOut(int choice) {
-    AppState& state = State();
     switch (choice) {
         case EditCurrentClient:
             if (!tasks_[EditCurrentClient]) {
                 break;
             }
-            state.EditMode = true;
             // The edit chain's own screens stay open while it runs; the activation on
             // return closes whatever it left behind.
             closeOthersOnActivate_ = false;
@@ -395,7 +394,6 @@ void MainMenu::CarryOut(int choice) {
             });
             break;
         case AddNewClient:
-            state.EditMode = false;
             RunTask(tasks_[AddNewClient]);
             break;
         case SupervisorOptions:
@@ -415,11 +413,9 @@ void MainMenu::RunTask(const Task& task) {
     if (!task) {
         return;
     }
-    State().NamesChanged = false;
     group_->hide();
     task();
     group_->show();
-    State().NamesChanged = true;
     MakeActiveAgain();
     Activate();
 }

@@ -55,9 +55,10 @@ class MainMenu : public MenuScreen {
     // Activation: run when the window becomes current again after a task, and once at
     // the end of start-up.
     void Activate();
-    // RefreshNameDisplay: refills the list when there are clients and NamesChanged is set.
+    // RefreshNameDisplay: refills the list when there are clients.
     void RefreshNameDisplay();
-    // After a drive change: the list is emptied and rebuilt from the table.
+    // After the clients changed (ClientSession::ClientsChanged, also while a task runs):
+    // the list is emptied and rebuilt from the table.
     void RebuildClientList();
     void SetCloseOthersOnActivate(bool close) { closeOthersOnActivate_ = close; }
 

@@ -390,8 +390,7 @@ void RunSupervisorOptions(AppState& state, QWidget* parent) {
     tasks.PrintAll = [&state](QWidget* over) { RunPrintAll(state, over); };
     tasks.ExportScores = [&state](QWidget* over) { RunExportScores(state, over); };
     tasks.VerifyData = [&state](QWidget* owner) {
-        Verify verify(state, owner);
-        verify.exec();
+        Verify(state, owner).Run();  // stored or cancelled, the options come back
     };
     SupervisorOptions screen(state, parent, std::move(tasks));
     screen.exec();

@@ -32,6 +32,9 @@ struct ClientData {
     std::filesystem::path DataFilePath;
     LoadedClientFile OnDisk;
 
+    // After a load, or when no client was added: client 1, or none without clients.
+    void MakeFirstClientCurrent() { CurrentClient = ClientCount > 0 ? 1 : 0; }
+
     ClientRecord& Current() { return ClientTable.at(static_cast<std::size_t>(CurrentClient)); }
     const ClientRecord& Current() const {
         return ClientTable.at(static_cast<std::size_t>(CurrentClient));

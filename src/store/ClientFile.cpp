@@ -62,7 +62,7 @@ void FillTable(ClientData& data, const ClientFileContents& contents,
         data.ClientTable[i + 1] = contents.records[i];
     }
     data.ClientCount = static_cast<int>(contents.records.size());
-    data.CurrentClient = data.ClientCount > 0 ? 1 : 0;
+    data.MakeFirstClientCurrent();
     data.DataDrive = drive;
     data.DataFilePath = contents.path;
     data.OnDisk = {true, contents.identity, contents.records};

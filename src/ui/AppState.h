@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include <QObject>
+
 #include "UserInterface.h"
 #include "questionbank/QuestionBank.h"
 #include "settings/AppSettings.h"
@@ -15,12 +17,12 @@
 
 namespace zelj {
 
-// What the program shares between its screens for the whole run. The application owns
-// the one instance and hands it to every screen; nothing of it lives in globals.
-struct AppState {
+// What the program holds fixed for the whole run: its folders and settings, the seam of
+// every message box, the clock, the question bank and the options of the run.
+struct ProgramContext {
     using Clock = std::function<std::chrono::year_month_day()>;
 
-    AppState(std::filesystem::path programFolder, UserInterface& ui, Clock today)
+    ProgramContext(std::filesystem::path programFolder, UserInterface& ui, Clock today)
         : ProgramFolder(std::move(programFolder)),
           Settings(ProgramFolder),
           Ui(ui),
@@ -31,10 +33,6 @@ struct AppState {
     UserInterface& Ui;  // every message box, beep and file chooser goes through it
     Clock Today;        // "today" for ages and report dates; tests fix it
 
-    ClientData Clients;            // ClientTable, ClientCount, CurrentClient, DataDrive, ...
-    bool NamesChanged = false;     // the main menu rebuilds its client list when set
-    bool ContinueFlow = false;     // set by a screen closed with OK, cleared by Cancel
-    bool EditMode = false;         // the client screens edit the current client, not a new one
     bool DosPortPrinting = false;  // print by copying the report to the printer port
     std::string DistributorCode;   // "b": the maker's branding; anything else the distributor's
 
@@ -44,6 +42,29 @@ struct AppState {
 
     // Last item of each test section: index 1 is Section 1 (1-202), index 2 Section 2.
     std::array<int, 3> SectionEnd{0, 202, 230};
+};
+
+// The client table and the current client, which the screens change. Whatever changes
+// the table as a whole or adds a client says so (NotifyClientsChanged), and the main
+// menu rebuilds its client list.
+class ClientSession : public QObject {
+    Q_OBJECT
+
+ public:
+    ClientData Clients;  // ClientTable, ClientCount, CurrentClient, DataDrive, ...
+
+    void NotifyClientsChanged() { emit ClientsChanged(); }
+
+ signals:
+    void ClientsChanged();
+};
+
+// What the program shares between its screens: the fixed context and the clients. The
+// application owns the one instance and hands it to every screen; nothing of it lives in
+// globals.
+struct AppState : ClientSession, ProgramContext {
+    AppState(std::filesystem::path programFolder, UserInterface& ui, Clock today)
+        : ProgramContext(std::move(programFolder), ui, std::move(today)) {}
 };
 
 // Today's date on the computer's own calendar (local time), for the running program.

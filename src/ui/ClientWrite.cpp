@@ -2,7 +2,6 @@
 
 #include "DiskChange.h"
 #include "ScreenHelpers.h"
-#include "store/ClientFile.h"
 
 namespace zelj {
 namespace {
@@ -25,24 +24,28 @@ std::string RetryText(const AppState& state, const FileError& error) {
 
 }  // namespace
 
-ClientWrite WriteCurrentClient(AppState& state) {
+bool AskDataDiskRetry(AppState& state, const FileError& error) {
+    return state.Ui.Show({"Data Disk Error", BoxIcon::Critical, BoxButtons::OKCancel,
+                          RetryText(state, error)}) == BoxAnswer::OK;
+}
+
+ClientWrite CommitClient(AppState& state, ClientEdit& edit, const RetryQuestion& retry) {
     for (;;) {
-        const Status written = [&] {
+        const EditCommit commit = [&] {
             const BusyPointer busy;
-            return WriteOne(state.Clients, state.Clients.CurrentClient);
+            return edit.Commit();
         }();
-        if (written) {
-            return ClientWrite::Written;
-        }
-        if (written.error().kind == FileErrorKind::ChangedSinceLoaded) {
-            ReloadChangedDisk(state);
-            return ClientWrite::DiskChanged;
-        }
-        const auto answer =
-            state.Ui.Show({"Data Disk Error", BoxIcon::Critical, BoxButtons::OKCancel,
-                           RetryText(state, written.error())});
-        if (answer != BoxAnswer::OK) {
-            return ClientWrite::GivenUp;
+        switch (commit.result) {
+            case EditCommit::Result::Written:
+                return ClientWrite::Written;
+            case EditCommit::Result::DiskChanged:
+                TellDiskChanged(state, commit.reloadError);
+                return ClientWrite::DiskChanged;
+            case EditCommit::Result::Refused:
+                if (!retry(state, commit.error)) {
+                    return ClientWrite::GivenUp;
+                }
+                break;
         }
     }
 }

@@ -173,6 +173,8 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
     if (const int i = ChoiceOf(watched); i >= 0) {
         switch (event->type()) {
             case QEvent::FocusIn:
+                // The bold label marks the field being edited; on a choice none is.
+                UnboldFieldLabels();
                 HighlightChoice(i);
                 lastChoice_ = i;
                 if (const auto& text = choices_[static_cast<std::size_t>(i)].statusText) {
@@ -223,10 +225,14 @@ bool MenuScreen::ChoiceKey(int i, const QKeyEvent& key) {
     }
 }
 
-void MenuScreen::FieldFocused(int i) {
+void MenuScreen::UnboldFieldLabels() {
     for (const auto& field : fields_) {
         SetBold(*field.label, false);
     }
+}
+
+void MenuScreen::FieldFocused(int i) {
+    UnboldFieldLabels();
     SetBold(*FieldLabel(i), true);
     SelectWholeText(fields_[static_cast<std::size_t>(i)].widget);
 }

@@ -26,7 +26,7 @@ namespace zelj {
 // - on a choice every key but the space bar is dropped; Enter carries the choice out as
 //   a click does; Tab and the arrow keys move the focus in the tab order;
 // - a field selects its whole text when it gets the focus and its label lblInfo<i> turns
-//   bold (the others plain);
+//   bold (the others plain); on a choice no label is bold;
 // - the window is centred when it is first shown, unless maximised;
 // - Escape does not close a screen: every screen is left through one of its choices.
 class MenuScreen : public QDialog {
@@ -88,6 +88,7 @@ class MenuScreen : public QDialog {
     int FieldOf(const QObject* object) const;
     bool ChoiceKey(int i, const QKeyEvent& key);
     void FieldFocused(int i);
+    void UnboldFieldLabels();
 
     AppState& state_;
     QVBoxLayout* windowLayout_;

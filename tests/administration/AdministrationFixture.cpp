@@ -116,7 +116,6 @@ AdministrationFixture::AdministrationFixture(const std::filesystem::path& bank)
     newClient = NewClientRecord("GARZA LUCIA");
     state.Clients.CurrentClient = state.Clients.ClientCount + 1;
     state.Clients.Current() = newClient;
-    state.ContinueFlow = true;
 }
 
 std::string AdministrationFixture::DataFileBytes() const {

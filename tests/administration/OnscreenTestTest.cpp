@@ -142,7 +142,7 @@ class OnscreenTestTest : public QObject {
         }});
         AdministerOnscreenTest(fixture.state, host);
         QCOMPARE(script.Remaining(), 0u);
-        QVERIFY(!fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.ClientCount, 2);
         QVERIFY(fixture.ui.Shown().empty());
         QVERIFY(!std::filesystem::exists(fixture.Journal()));
     }
@@ -230,7 +230,7 @@ class OnscreenTestTest : public QObject {
         fixture.ui.Answer(BoxAnswer::OK);
         AdministerOnscreenTest(fixture.state, host);
         QCOMPARE(Titles(fixture.ui), std::vector<std::string>{"Question Bank"});
-        QVERIFY(!fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.ClientCount, 2);
     }
 };
 

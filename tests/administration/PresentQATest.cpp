@@ -46,7 +46,7 @@ class PresentQATest : public QObject {
         QCOMPARE(fixture.state.Clients.ClientCount, 3);
         QVERIFY(fixture.state.Clients.ClientTable[3] == expected);
         QCOMPARE(fixture.DataFileBytes(), before + std::string(expected.Raw()));
-        QVERIFY(fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.CurrentClient, 3);
         QVERIFY(!std::filesystem::exists(fixture.Journal()));
         const auto& texts = TextsFor(language.toStdString());
         const std::vector<Message> notes{
@@ -54,6 +54,33 @@ class PresentQATest : public QObject {
              std::string(texts.sectionNote)},
             {noteTitle.toStdString(), BoxIcon::None, BoxButtons::OK, std::string(texts.endNote)}};
         QCOMPARE(fixture.ui.Shown(), notes);
+    }
+
+    // Another stick in the drive when the last answer is given: nothing is written to it,
+    // its clients are read in and the supervisor told, the test ends as finished (so the
+    // secret code follows) and the journal keeps the answers for the first stick.
+    void AnotherDiskAtTheFinalStoreIsReadAndNotWritten() {
+        AdministrationFixture fixture(ShippedBank());
+        auto journal =
+            TestJournal::Create(fixture.Journal(), {"English", fixture.state.Clients.DataFilePath,
+                                                    3, std::string(fixture.newClient.Raw())});
+        QVERIFY(journal.ok());
+        ShownPresentation screen(fixture, "English", std::move(journal).value());
+        AnswerFirstUntil(*screen, fixture.ui, 230);
+        const std::string otherDisk(NewClientRecord("OTHER STICK").Raw());
+        WriteBytes(fixture.drive / "swap", otherDisk);
+        std::filesystem::rename(fixture.drive / "swap", fixture.state.Clients.DataFilePath);
+        fixture.ui.Answer(BoxAnswer::OK);  // Data Disk Changed
+        AnswerFirstUntil(*screen, fixture.ui, 231);
+
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Accepted));
+        QCOMPARE(fixture.ui.Shown().back().title, std::string("Data Disk Changed"));
+        QVERIFY(fixture.ui.Shown().back().text.find("Nothing was written") != std::string::npos);
+        QCOMPARE(fixture.DataFileBytes(), otherDisk);
+        QCOMPARE(fixture.state.Clients.ClientCount, 1);
+        QCOMPARE(fixture.state.Clients.ClientTable[1], NewClientRecord("OTHER STICK"));
+        QVERIFY(std::filesystem::exists(fixture.Journal()));
     }
 
     void TheInstructionsComeBeforeTheItemsAndF10DoesNothingOnThem() {
@@ -192,7 +219,7 @@ class PresentQATest : public QObject {
         ClientRecord blank;
         blank.Set(Field::ParagraphVariant, "2");
         QVERIFY(fixture.state.Clients.ClientTable[3] == blank);
-        QVERIFY(fixture.state.ContinueFlow);  // the secret code follows all the same
+        QCOMPARE(screen->result(), int(QDialog::Rejected));  // the secret code follows all the same
         QVERIFY(!std::filesystem::exists(fixture.Journal()));
     }
 

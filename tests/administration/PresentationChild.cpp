@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
     }
     state.Clients.CurrentClient = state.Clients.ClientCount + 1;
     state.Clients.Current() = testing::NewClientRecord("GARZA LUCIA");
-    state.ContinueFlow = true;
     testing::TestHost host(state);
     host.show();
 

@@ -28,7 +28,6 @@ void Restart(AdministrationFixture& fixture) {
     if (!LoadAll(fixture.state.Clients, fixture.drive)) {
         QFAIL("the drive does not load");
     }
-    fixture.state.ContinueFlow = false;
 }
 
 JournalHeader HeaderOf(const AdministrationFixture& fixture, int slot) {
@@ -143,19 +142,45 @@ class ResumeTest : public QObject {
         QVERIFY(std::filesystem::exists(fixture.program / "zelj-test.jnl.refused"));
         QVERIFY(fixture.state.Clients.ClientTable[3] == slotBefore);
         QCOMPARE(fixture.state.Clients.ClientCount, 2);
-        QVERIFY(!fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.CurrentClient, 1);
     }
 
-    void DecliningKeepsTheJournalForTheNextStart() {
+    // No is behind the Secret Code as Yes is: the question comes back until the code is
+    // given, and then the journal is kept for the next start and nothing is presented.
+    void DecliningAsksTheCodeAndKeepsTheJournalForTheNextStart_data() {
+        QTest::addColumn<bool>("cancelledOnce");
+        QTest::newRow("code given") << false;
+        QTest::newRow("code cancelled, then given") << true;
+    }
+
+    void DecliningAsksTheCodeAndKeepsTheJournalForTheNextStart() {
+        QFETCH(bool, cancelledOnce);
         AdministrationFixture fixture(ShippedBank());
         QVERIFY(TestJournal::Create(fixture.Journal(), HeaderOf(fixture, 3)).ok());
+        const std::string journal = ReadBytes(fixture.Journal());
         Restart(fixture);
+        const auto slotBefore = fixture.state.Clients.ClientTable[3];
         TestHost host(fixture.state);
+        std::vector<ModalScript::Step> steps;
+        std::vector<std::string> titles{"Interrupted Test"};
         fixture.ui.Answer(BoxAnswer::No);
+        if (cancelledOnce) {
+            steps.push_back([](QWidget& modal) {
+                auto& box = dynamic_cast<InputBox&>(modal);
+                QTest::keyClick(box.Choice(InputBox::CancelInput), Qt::Key_Return);
+            });
+            fixture.ui.Answer(BoxAnswer::No);
+            titles.push_back("Interrupted Test");
+        }
+        steps.push_back(TypeCode("z"));
+        ModalScript script(std::move(steps));
         ResumeInterruptedTest(fixture.state, host);
-        QCOMPARE(Titles(fixture.ui), std::vector<std::string>{"Interrupted Test"});
-        QVERIFY(std::filesystem::exists(fixture.Journal()));
+        QCOMPARE(script.Remaining(), 0u);
+        QCOMPARE(Titles(fixture.ui), titles);
+        QCOMPARE(ReadBytes(fixture.Journal()), journal);
         QCOMPARE(fixture.state.Clients.ClientCount, 2);
+        QCOMPARE(fixture.state.Clients.CurrentClient, 1);
+        QVERIFY(fixture.state.Clients.ClientTable[3] == slotBefore);
     }
 };
 

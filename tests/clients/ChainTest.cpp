@@ -99,7 +99,6 @@ class ChainTest : public QObject {
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         MainMenu menu(f.state);
         ConnectScreens(menu, f.state, TheProgramScreens());
-        f.state.NamesChanged = true;
         menu.Activate();
         ShowActive(menu);
 
@@ -173,7 +172,7 @@ class ChainTest : public QObject {
         bool frameHidden = false;
         const OnscreenTest hook = [&](AppState& state, MenuScreen& host) {
             ++calls;
-            flowSet = state.ContinueFlow;
+            flowSet = state.Clients.CurrentClient == state.Clients.ClientCount + 1;
             frameHidden = static_cast<SelectEntryMethod&>(host).Frame()->isHidden();
         };
         std::vector<ModalScript::Step> steps{[](QWidget& modal) {
@@ -222,7 +221,6 @@ class ChainTest : public QObject {
         LoadRecords(f, {CompleteRecord("FIRST CLIENT"), CompleteRecord("SECOND CLIENT")});
         MainMenu menu(f.state);
         ConnectScreens(menu, f.state, TheProgramScreens());
-        f.state.NamesChanged = true;
         menu.Activate();
         ShowActive(menu);
         menu.ClientList()->setFocus(Qt::TabFocusReason);

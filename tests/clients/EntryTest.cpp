@@ -13,6 +13,7 @@
 #include "entry/GridRules.h"
 #include "entry/NewEntry.h"
 #include "entry/Verify.h"
+#include "intake/CourtHistory.h"
 
 namespace zelj::testing {
 namespace {
@@ -25,7 +26,6 @@ void StartNewClient(DialogFixture& f, const std::string& name) {
     ClientRecord& slot = clients.Current();
     slot = CompleteRecord(name);
     slot.Set(Field::Responses, std::string(230, '0'));
-    f.state.EditMode = false;
 }
 
 void Keys(QWidget* widget, const std::string& keys) {
@@ -100,7 +100,7 @@ class EntryTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         StartNewClient(f, "NEWCOMB TARA");
-        NewEntry entry(f.state);
+        NewEntry entry(f.state, EditMode::NewClient);
         ShowActive(entry);
         QCOMPARE(entry.GridCount(), 2);
         QTableWidget* trueFalse = entry.Grid(0);
@@ -160,7 +160,7 @@ class EntryTest : public QObject {
         QVERIFY(entry.Choice(NewEntry::Save)->hasFocus());
         Enter(entry.Choice(NewEntry::Save));
         QVERIFY(!entry.isVisible());
-        QVERIFY(f.state.ContinueFlow);
+        QCOMPARE(entry.result(), int(QDialog::Accepted));
         QCOMPARE(f.state.Clients.ClientCount, 2);
 
         ClientRecord expected = CompleteRecord("NEWCOMB TARA");
@@ -178,9 +178,8 @@ class EntryTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT"), CompleteRecord("SECOND CLIENT")});
         f.state.Clients.CurrentClient = 1;
-        f.state.EditMode = true;
         {
-            NewEntry entry(f.state);
+            NewEntry entry(f.state, EditMode::ExistingClient);
             ShowActive(entry);
             QCOMPARE(entry.Grid(0)->item(0, 2)->text(), QString("X"));  // item 1 answered 2
             Keys(entry.Grid(0), "010");
@@ -199,9 +198,8 @@ class EntryTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         const std::string before = f.DataFileBytes();
-        f.state.EditMode = true;
         {
-            NewEntry entry(f.state);
+            NewEntry entry(f.state, EditMode::ExistingClient);
             ShowActive(entry);
             Keys(entry.Grid(0), "0000");
             entry.Choice(NewEntry::Cancel)->click();
@@ -209,7 +207,7 @@ class EntryTest : public QObject {
         QCOMPARE(f.state.Clients.Current(), CompleteRecord("FIRST CLIENT"));
         StartNewClient(f, "NEWCOMB TARA");
         {
-            NewEntry entry(f.state);
+            NewEntry entry(f.state, EditMode::NewClient);
             ShowActive(entry);
             Keys(entry.Grid(0), "12");
             entry.Choice(NewEntry::Cancel)->click();
@@ -226,7 +224,7 @@ class EntryTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         StartNewClient(f, "NEWCOMB TARA");
-        NewEntry entry(f.state);
+        NewEntry entry(f.state, EditMode::NewClient);
         ShowActive(entry);
         Keys(entry.Grid(0), "21");
         const auto drive = f.root.path() / "drive";
@@ -238,7 +236,7 @@ class EntryTest : public QObject {
         QCOMPARE(f.ui.Shown().back().buttons, BoxButtons::OKCancel);
         QVERIFY(entry.isVisible());
         QVERIFY(entry.Choice(NewEntry::Save)->isEnabled());
-        QVERIFY(!f.state.ContinueFlow);
+        QVERIFY(entry.result() != QDialog::Accepted);
         QCOMPARE(f.state.Clients.ClientCount, 1);
         QCOMPARE(entry.Code(1), '2');
 
@@ -349,6 +347,65 @@ class EntryTest : public QObject {
         QVERIFY(!verify.isVisible());
         QCOMPARE(f.state.Clients.Current(), CompleteRecord("FIRST CLIENT"));
         QCOMPARE(f.DataFileBytes(), before);
+    }
+
+    // The close button or Alt+F4 on a screen holding keyed answers asks first: No keeps
+    // the screen open with what was keyed, Yes leaves it as Cancel does. A screen with
+    // nothing keyed closes without a word.
+    void closingWithKeyedAnswersAsksFirst_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("keyed");
+        for (const char* screen : {"grid", "verify", "court history"}) {
+            QTest::addRow("%s, keyed", screen) << screen << true;
+            QTest::addRow("%s, nothing keyed", screen) << screen << false;
+        }
+    }
+
+    void closingWithKeyedAnswersAsksFirst() {
+        QFETCH(QString, screen);
+        QFETCH(bool, keyed);
+        DialogFixture f;
+        LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
+        const std::string before = f.DataFileBytes();
+        const ClientRecord slotBefore = f.state.Clients.ClientTable[1];
+        std::unique_ptr<ClientScreen> shown;
+        if (screen == "grid") {
+            auto entry = std::make_unique<NewEntry>(f.state, EditMode::ExistingClient);
+            ShowActive(*entry);
+            if (keyed) {
+                Keys(entry->Grid(0), "12");
+            }
+            shown = std::move(entry);
+        } else if (screen == "verify") {
+            auto verify = std::make_unique<Verify>(f.state);
+            ShowActive(*verify);
+            if (keyed) {
+                QTest::keyClick(verify->CurrentAnswer(), '1');
+            }
+            shown = std::move(verify);
+        } else {
+            auto history = std::make_unique<CourtHistory>(f.state, EditMode::ExistingClient);
+            ShowActive(*history);
+            if (keyed) {
+                history->Box(1)->setText("7");
+            }
+            shown = std::move(history);
+        }
+        const Message question{"", BoxIcon::Question, BoxButtons::YesNo,
+                               "Discard the answers keyed so far?", BoxAnswer::No};
+        if (keyed) {
+            f.ui.Answer(BoxAnswer::No);
+            shown->close();  // what the close button and Alt+F4 ask of the window
+            QCOMPARE(f.ui.Shown(), std::vector<Message>{question});
+            QVERIFY(shown->isVisible());
+            f.ui.Answer(BoxAnswer::Yes);
+        }
+        shown->close();
+        QCOMPARE(f.ui.Shown().size(), std::size_t{keyed ? 2u : 0u});
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+        QCOMPARE(f.DataFileBytes(), before);
+        QVERIFY(f.state.Clients.ClientTable[1] == slotBefore);
     }
 };
 

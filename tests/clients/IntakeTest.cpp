@@ -68,8 +68,7 @@ class IntakeTest : public QObject {
     void theWindowKeepsItsWidthFromFieldToField() {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
-        f.state.EditMode = false;
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::NewClient);
         ShowActive(info);
         const QRect opened = info.geometry();
         const QWidget* fields[] = {info.AgeBox(),
@@ -92,8 +91,7 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         const std::string before = f.DataFileBytes();
-        f.state.EditMode = false;
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::NewClient);
         ShowActive(info);
         QVERIFY(info.NameBox()->hasFocus());
 
@@ -141,7 +139,7 @@ class IntakeTest : public QObject {
         Enter(info.Choice(ClientInfo::InformationOK));
 
         QVERIFY(!info.isVisible());
-        QVERIFY(f.state.ContinueFlow);
+        QCOMPARE(info.result(), int(QDialog::Accepted));
         QCOMPARE(f.state.Clients.CurrentClient, 2);
         QCOMPARE(f.state.Clients.ClientCount, 1);
         const ClientRecord& record = f.state.Clients.Current();
@@ -162,8 +160,7 @@ class IntakeTest : public QObject {
     void aNameTheDataDiskCannotHoldIsRefused() {
         DialogFixture f;
         LoadRecords(f, {});
-        f.state.EditMode = false;
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::NewClient);
         ShowActive(info);
         f.ui.Answer(BoxAnswer::OK);
         info.NameBox()->setText(QString::fromUtf8("\xC5\x81UKASZ"));  // not in Windows-1252
@@ -190,11 +187,9 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {});
         const std::string before = f.DataFileBytes();
-        f.state.EditMode = false;
-        f.state.ContinueFlow = true;
         f.state.Clients.ClientTable[1].Set(Field::ClientName, "LEFT OVER");
         f.state.Clients.ClientTable[1].Set(Field::ParagraphVariant, "3");
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::NewClient);
         ShowActive(info);
         QTest::keyClicks(info.NameBox(), "SOMEONE");
         if (byCloseButton) {
@@ -203,7 +198,7 @@ class IntakeTest : public QObject {
             info.Choice(ClientInfo::CancelInput)->click();
         }
         QCOMPARE(info.result(), int(QDialog::Rejected));
-        QVERIFY(!f.state.ContinueFlow);
+        QVERIFY(info.result() != QDialog::Accepted);
         QCOMPARE(f.state.Clients.ClientTable[1].Get(Field::ClientName), std::string(25, ' '));
         QCOMPARE(f.state.Clients.ClientTable[1].Get(Field::ParagraphVariant), "3");
         // No client 1 exists, so none is current.
@@ -216,9 +211,8 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT"), CompleteRecord("SECOND CLIENT")});
         f.state.Clients.CurrentClient = 2;
-        f.state.EditMode = true;
         {
-            ClientInfo info(f.state);
+            ClientInfo info(f.state, EditMode::ExistingClient);
             ShowActive(info);
             QVERIFY(info.Choice(ClientInfo::InformationOK)->hasFocus());
             info.NameBox()->setFocus(Qt::TabFocusReason);
@@ -239,7 +233,7 @@ class IntakeTest : public QObject {
             QVERIFY(!info.EducationList()->isEnabled());
             QVERIFY(info.Choice(ClientInfo::InformationOK)->hasFocus());
             Enter(info.Choice(ClientInfo::InformationOK));
-            QVERIFY(f.state.ContinueFlow);
+            QCOMPARE(info.result(), int(QDialog::Accepted));
         }
         ClientRecord expected = CompleteRecord("SECOND CLIENT JR", "3");
         expected.Set(Field::Age, "16");
@@ -249,7 +243,7 @@ class IntakeTest : public QObject {
         QCOMPARE(RecordOnDisk(f, 1), std::string(CompleteRecord("FIRST CLIENT").Raw()));
 
         f.ui.Answer(BoxAnswer::OK);
-        ClientInfo again(f.state);
+        ClientInfo again(f.state, EditMode::ExistingClient);
         ShowActive(again);
         QTRY_COMPARE(f.ui.Shown().back().title, std::string("Edit Limit Reached"));
         QCOMPARE(again.MsgPanel()->text(),
@@ -260,8 +254,7 @@ class IntakeTest : public QObject {
     void changingAFieldAndBackCountsTwice() {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
-        f.state.EditMode = true;
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::ExistingClient);
         ShowActive(info);
         info.AgeBox()->setFocus(Qt::TabFocusReason);
         info.AgeBox()->setText("16");
@@ -279,8 +272,7 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT"), CompleteRecord("SECOND CLIENT")});
         f.state.Clients.CurrentClient = 2;
-        f.state.EditMode = true;
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::ExistingClient);
         ShowActive(info);
         info.AgeBox()->setFocus(Qt::TabFocusReason);
         info.AgeBox()->setText("16");
@@ -297,7 +289,7 @@ class IntakeTest : public QObject {
         QCOMPARE(f.ui.Shown().back().title, std::string("Data Disk Changed"));
         QCOMPARE(f.DataFileBytes(), otherDisk);
         QCOMPARE(info.result(), int(QDialog::Rejected));
-        QVERIFY(!f.state.ContinueFlow);
+        QVERIFY(info.result() != QDialog::Accepted);
         QCOMPARE(f.state.Clients.ClientTable[2].Text(Field::ClientName),
                  std::string(CompleteRecord("OTHER DISK TWO").Text(Field::ClientName)));
     }
@@ -307,9 +299,8 @@ class IntakeTest : public QObject {
         ClientRecord deleted = CompleteRecord("QXZRT WVBNM");
         deleted.Set(Field::NameDeleted, "1");
         LoadRecords(f, {deleted});
-        f.state.EditMode = true;
         f.ui.Answer(BoxAnswer::OK);
-        ClientInfo info(f.state);
+        ClientInfo info(f.state, EditMode::ExistingClient);
         ShowActive(info);
         QTRY_COMPARE(f.ui.Shown().size(), std::size_t{1});
         QCOMPARE(f.ui.Shown().back(),
@@ -331,10 +322,9 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {});
         const std::string before = f.DataFileBytes();
-        f.state.EditMode = false;
         f.state.Clients.CurrentClient = 1;
         f.state.Clients.ClientTable[1].Set(Field::ClientName, "NEWCOMB TARA");
-        CourtHistory history(f.state);
+        CourtHistory history(f.state, EditMode::NewClient);
         ShowActive(history);
         QCOMPARE(history.ClientName()->text(), QString("NEWCOMB TARA"));
         QVERIFY(history.Box(0)->hasFocus());
@@ -379,7 +369,7 @@ class IntakeTest : public QObject {
         QVERIFY(history.Choice(CourtHistory::InformationOK)->hasFocus());
         Enter(history.Choice(CourtHistory::InformationOK));
 
-        QVERIFY(f.state.ContinueFlow);
+        QCOMPARE(history.result(), int(QDialog::Accepted));
         const ClientRecord& record = f.state.Clients.ClientTable[1];
         QCOMPARE(std::string(record.Raw().substr(62, 26)),
                  std::string("133   N 1 0 0 990 2 1   12"));
@@ -392,12 +382,11 @@ class IntakeTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {});
         WriteBytes(f.root.path() / "program" / "PSEQ", "1\r\n");
-        f.state.EditMode = false;
         for (const char* expected : {"1", "2", "3", "1"}) {
             ClientRecord& slot = f.state.Clients.ClientTable[1];
             slot = CompleteRecord("NEW");
             f.state.Clients.CurrentClient = 1;
-            CourtHistory history(f.state);
+            CourtHistory history(f.state, EditMode::NewClient);
             ShowActive(history);
             for (int box = 0; box < CourtHistory::kBoxCount; ++box) {
                 history.Box(box)->setText("N");
@@ -412,20 +401,19 @@ class IntakeTest : public QObject {
     void theAbortKeyLeavesEverythingAndCancelClears() {
         DialogFixture f;
         LoadRecords(f, {});
-        f.state.EditMode = false;
         f.state.Clients.CurrentClient = 1;
         f.state.Clients.ClientTable[1] = CompleteRecord("NEW");
         {
-            CourtHistory history(f.state);
+            CourtHistory history(f.state, EditMode::NewClient);
             ShowActive(history);
             history.Box(3)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(history.Box(3), Qt::Key_F10, Qt::AltModifier | Qt::ShiftModifier);
             QVERIFY(!history.isVisible());
+            QVERIFY(history.result() != QDialog::Accepted);
         }
-        QVERIFY(!f.state.ContinueFlow);
         QCOMPARE(f.state.Clients.ClientTable[1], CompleteRecord("NEW"));
         {
-            CourtHistory history(f.state);
+            CourtHistory history(f.state, EditMode::NewClient);
             ShowActive(history);
             QTest::keyClick(history.SexOffenderList(), Qt::Key_F10,
                             Qt::AltModifier | Qt::ShiftModifier);
@@ -433,11 +421,11 @@ class IntakeTest : public QObject {
         }
         QCOMPARE(f.state.Clients.ClientTable[1], CompleteRecord("NEW"));
         {
-            CourtHistory history(f.state);
+            CourtHistory history(f.state, EditMode::NewClient);
             ShowActive(history);
             history.Choice(CourtHistory::CancelInput)->click();
+            QVERIFY(history.result() != QDialog::Accepted);
         }
-        QVERIFY(!f.state.ContinueFlow);
         QCOMPARE(f.state.Clients.ClientTable[1].Get(Field::ClientName), std::string(25, ' '));
         QCOMPARE(f.state.Clients.CurrentClient, 0);
     }
@@ -449,8 +437,7 @@ class IntakeTest : public QObject {
         ClientRecord record = CompleteRecord("FIRST CLIENT");
         record.Set(Field::SexOffender, "0");
         LoadRecords(f, {record});
-        f.state.EditMode = true;
-        CourtHistory history(f.state);
+        CourtHistory history(f.state, EditMode::ExistingClient);
         ShowActive(history);
         QCOMPARE(history.Box(0)->text(), QString("12"));
         QCOMPARE(history.Box(6)->text(), QString("N"));
@@ -467,10 +454,92 @@ class IntakeTest : public QObject {
         history.Box(1)->setText("7");
         history.Choice(CourtHistory::InformationOK)->click();
         QVERIFY(!history.isVisible());
-        QVERIFY(f.state.ContinueFlow);
+        QCOMPARE(history.result(), int(QDialog::Accepted));
         record.Set(Field::SexOffender, "1");
         record.Set(Field::CourtCount2, "7");
         QCOMPARE(RecordOnDisk(f, 1), std::string(record.Raw()));
+    }
+
+    // The bold label follows the focus onto the choices: no label stays bold once
+    // "Information OK" has the focus, whether Enter took it there from Education or the
+    // "Edit Limit Reached" box left it there.
+    void noLabelIsBoldOnAChoice_data() {
+        QTest::addColumn<QString>("editCount");
+        QTest::newRow("Education, Enter") << "0";
+        QTest::newRow("the third edit, on Education") << "2";
+        QTest::newRow("opened at the limit") << "3";
+    }
+
+    void noLabelIsBoldOnAChoice() {
+        QFETCH(QString, editCount);
+        DialogFixture f;
+        LoadRecords(f, {CompleteRecord("FIRST CLIENT", editCount.toStdString())});
+        const bool limitBox = editCount != "0";
+        if (limitBox) {
+            f.ui.Answer(BoxAnswer::OK);  // Edit Limit Reached
+        }
+        ClientInfo info(f.state, EditMode::ExistingClient);
+        ShowActive(info);
+        if (editCount != "3") {
+            info.EducationList()->setFocus(Qt::TabFocusReason);
+            QVERIFY(info.FieldLabel(ClientInfo::Education)->font().bold());
+            info.EducationList()->setCurrentIndex(editCount == "2" ? 5 : 4);
+            Enter(info.EducationList());
+        }
+        if (limitBox) {
+            QTRY_COMPARE(f.ui.Shown().size(), std::size_t{1});
+            QCOMPARE(f.ui.Shown()[0].title, std::string("Edit Limit Reached"));
+            QApplication::processEvents();
+        }
+        QVERIFY(info.Choice(ClientInfo::InformationOK)->hasFocus());
+        for (int field = 0; field < ClientInfo::kFieldCount; ++field) {
+            QVERIFY2(!info.FieldLabel(field)->font().bold(),
+                     qPrintable(info.FieldLabel(field)->text()));
+        }
+    }
+
+    // A count typed with leading zeros that would not fit its 2-character field is
+    // stored without them; every other input as typed. Only the exhibitionism box takes
+    // a third character.
+    void countsAreStoredToFitTheirField_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        constexpr int kExhibitBox = 6;
+        for (int box = 0; box < CourtHistory::kBoxCount; ++box) {
+            const bool three = box == kExhibitBox;
+            const std::pair<const char*, const char*> inputs[] = {
+                {"099", three ? "99" : "09"},
+                {"007", three ? "7" : "00"},
+                {"000", three ? "0" : "00"},
+                {"07", "07"},
+                {"5", "5"},
+                {"n", "N"},
+                {"99", "99"},
+            };
+            for (const auto& [typed, stored] : inputs) {
+                QTest::addRow("box %d '%s'", box, typed) << box << typed << stored;
+            }
+        }
+    }
+
+    void countsAreStoredToFitTheirField() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        constexpr int kCourtSlots[CourtHistory::kBoxCount] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+        DialogFixture f;
+        LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
+        CourtHistory history(f.state, EditMode::ExistingClient);
+        ShowActive(history);
+        history.Box(box)->clear();
+        QTest::keyClicks(history.Box(box), typed);
+        Enter(history.Choice(CourtHistory::InformationOK));
+        QCOMPARE(history.result(), int(QDialog::Accepted));
+        const Field field = CourtCountField(kCourtSlots[box]);
+        const auto onDisk = ClientRecord::FromBytes(RecordOnDisk(f, 1));
+        QCOMPARE(QString::fromStdString(std::string(onDisk.Get(field))), stored.leftJustified(2));
+        QVERIFY(f.state.Clients.ClientTable[1] == onDisk);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -227,6 +228,7 @@ class SupervisorOptionsTest : public QObject {
         fixture.LoadClients(kClients);
         const std::string before = fixture.DataFileBytes();
         fixture.ui.Answer(BoxAnswer::No);
+        const QSignalSpy changed(&fixture.state, &ClientSession::ClientsChanged);
         SupervisorOptions screen(fixture.state);
         ShowAndActivate(screen);
         GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
@@ -238,7 +240,7 @@ class SupervisorOptionsTest : public QObject {
         QVERIFY(fixture.DataFileBytes() == before);
         QCOMPARE(fixture.state.Clients.ClientTable[2].Text(Field::ClientName),
                  QString("CHO DANIEL").leftJustified(25).toStdString());
-        QVERIFY(!fixture.state.NamesChanged);
+        QCOMPARE(changed.count(), 0);
     }
 
     void DeleteNamesAnsweredYesScramblesEveryName() {
@@ -247,6 +249,7 @@ class SupervisorOptionsTest : public QObject {
         const std::string before = fixture.DataFileBytes();
         fixture.ui.Answer(BoxAnswer::Yes);
         fixture.ui.Answer(BoxAnswer::OK);
+        const QSignalSpy changed(&fixture.state, &ClientSession::ClientsChanged);
         SupervisorOptions screen(fixture.state);
         ShowAndActivate(screen);
         GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
@@ -255,7 +258,7 @@ class SupervisorOptionsTest : public QObject {
         QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"WARNING!", ""}));
         QCOMPARE(fixture.ui.Shown()[1], (Message{"", BoxIcon::None, BoxButtons::OK,
                                                  "Process complete. Press Enter to continue."}));
-        QVERIFY(fixture.state.NamesChanged);
+        QVERIFY(changed.count() > 0);
         QCOMPARE(fixture.state.Clients.CurrentNameDeleted, 1);
 
         const std::string after = fixture.DataFileBytes();
@@ -330,6 +333,7 @@ class SupervisorOptionsTest : public QObject {
         const std::string otherDisk = fixture.DataFileBytes();
         fixture.ui.Answer(BoxAnswer::Yes);
         fixture.ui.Answer(BoxAnswer::OK);
+        const QSignalSpy changed(&fixture.state, &ClientSession::ClientsChanged);
         SupervisorOptions screen(fixture.state);
         ShowAndActivate(screen);
         GoToTab(screen, SupervisorOptions::Tab::DeleteNames);
@@ -342,7 +346,7 @@ class SupervisorOptionsTest : public QObject {
         QCOMPARE(fixture.state.Clients.ClientCount, 1);
         QCOMPARE(fixture.state.Clients.ClientTable[1].Text(Field::ClientName),
                  QString("NEW DISK ONE").leftJustified(25).toStdString());
-        QVERIFY(fixture.state.NamesChanged);
+        QVERIFY(changed.count() > 0);
     }
 
     void AChangedDiskThatCannotBeReadIsSaidSoAndTheTableKept() {

@@ -49,7 +49,6 @@ class MainMenuTest : public QObject {
         auto names = NumberedNames(11);
         names.push_back("SMITH-JONES 7-B");  // a name may hold "-" and digits itself
         PutClients(*f.state, names);
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         menu.Activate();
 
@@ -65,7 +64,6 @@ class MainMenuTest : public QObject {
         auto names = NumberedNames(11);
         names.push_back("SMITH-JONES 7-B");
         PutClients(*f.state, names);
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         std::vector<int> ran;
         WireAll(menu, ran);
@@ -93,15 +91,11 @@ class MainMenuTest : public QObject {
         // The task runs with the group hidden; on return the list is rebuilt, nothing is
         // selected and the Edit choice waits for a selection again.
         bool groupHidden = false;
-        menu.SetTask(MainMenu::EditCurrentClient, [&] {
-            groupHidden = !menu.Group()->isVisible();
-            QVERIFY(f.state->EditMode);
-            QVERIFY(!f.state->NamesChanged);
-        });
+        menu.SetTask(MainMenu::EditCurrentClient,
+                     [&] { groupHidden = !menu.Group()->isVisible(); });
         QTest::keyClick(menu.Choice(MainMenu::EditCurrentClient), Qt::Key_Return);
         QVERIFY(groupHidden);
         QVERIFY(menu.Group()->isVisible());
-        QVERIFY(f.state->NamesChanged);
         QCOMPARE(menu.ClientList()->count(), 12);
         QCOMPARE(menu.ClientList()->selectedItems().size(), 0);
         QVERIFY(!menu.Choice(MainMenu::EditCurrentClient)->isEnabled());
@@ -119,7 +113,6 @@ class MainMenuTest : public QObject {
         QFETCH(bool, canAdd);
         ShellFixture f;
         PutClients(*f.state, NumberedNames(clients));
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         std::vector<int> ran;
         WireAll(menu, ran);
@@ -132,7 +125,6 @@ class MainMenuTest : public QObject {
 
     void anEmptyListSendsTheFocusToAddNewClient() {
         ShellFixture f;
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         std::vector<int> ran;
         WireAll(menu, ran);
@@ -149,7 +141,6 @@ class MainMenuTest : public QObject {
     void aDriveChangeToAnEmptyDiskSendsTheFocusToAddNewClient() {
         ShellFixture f;
         PutClients(*f.state, NumberedNames(2));
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         std::vector<int> ran;
         WireAll(menu, ran);
@@ -159,8 +150,7 @@ class MainMenuTest : public QObject {
             driveWindow.exec();
             QApplication::setActiveWindow(nullptr);  // the window manager is slow
             PutClients(*f.state, {});
-            f.state->NamesChanged = true;
-            menu.RebuildClientList();
+            f.state->NotifyClientsChanged();
         });
         QVERIFY(Activate(menu));
         menu.Activate();
@@ -206,7 +196,6 @@ class MainMenuTest : public QObject {
     void choicesWithoutTheirScreensStayUnavailable() {
         ShellFixture f;
         PutClients(*f.state, NumberedNames(3));
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         menu.SetTask(MainMenu::SupervisorOptions, [] {});
         QVERIFY(Activate(menu));
@@ -235,7 +224,6 @@ class MainMenuTest : public QObject {
     void anEditClosesItsLeftoverScreensOnReturn() {
         ShellFixture f;
         PutClients(*f.state, NumberedNames(2));
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         menu.SetCloseOthersOnActivate(true);  // as start-up leaves it
         QWidget leftover;
@@ -251,7 +239,6 @@ class MainMenuTest : public QObject {
     void theGroupStandsCentredAboveTheMiddle() {
         ShellFixture f;
         PutClients(*f.state, NumberedNames(3));
-        f.state->NamesChanged = true;
         MainMenu menu(*f.state);
         menu.Activate();  // start-up activates the window before it is first shown
         QVERIFY(Activate(menu));

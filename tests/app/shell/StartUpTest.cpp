@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "ShellFixture.h"
@@ -88,6 +89,7 @@ class StartUpTest : public QObject {
         MainMenu menu(*f.state);
         f.ui.Answer(BoxAnswer::Yes);
 
+        const QSignalSpy changed(f.state.get(), &ClientSession::ClientsChanged);
         QVERIFY(StartUp(*f.state, menu, drives, {}));
 
         QCOMPARE(chooser.preselected, std::vector<std::filesystem::path>{absent});
@@ -96,7 +98,7 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->Clients.DataDrive, f.drive);
         QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
         QCOMPARE(menu.ClientList()->count(), 0);
-        QVERIFY(f.state->NamesChanged);
+        QVERIFY(changed.count() > 0);
         QCOMPARE(f.state->SectionEnd, (std::array<int, 3>{0, 202, 230}));
         QCOMPARE(f.ui.PendingAnswers(), std::size_t{0});
     }
@@ -343,7 +345,6 @@ class StartUpTest : public QObject {
         WriteBytes(other / "DATA401.ZEL", ClientFileBytes({"CRUZ ANA"}));
         MainMenu menu(*f.state);
         menu.SetTask(MainMenu::AddNewClient, [] {});
-        f.state->NamesChanged = true;
         menu.Activate();
         QVERIFY(!menu.Choice(MainMenu::AddNewClient)->isEnabled());
         ScriptedChooser chooser{{other}, {}};
