@@ -218,7 +218,7 @@ class OnscreenTestTest : public QObject {
         QVERIFY2(fixture.ui.Shown()[0].text.find(
                      fault.replace("Spanish", "English").toStdString()) != std::string::npos,
                  fixture.ui.Shown()[0].text.c_str());
-        QVERIFY(!fixture.state.ContinueFlow);
+        QCOMPARE(fixture.state.Clients.ClientCount, 2);
         QVERIFY(!std::filesystem::exists(fixture.Journal()));
     }
 
