@@ -7,7 +7,6 @@
 #include "output/printing/PortPrinting.h"
 #include "output/printing/ReportText.h"
 #include "report/WriteReport.h"
-#include "settings/ProfileFile.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
@@ -21,8 +20,7 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
 }
 
 std::filesystem::path PrinterPortOf(const AppState& state) {
-    const auto port = ReadProfileString(state.Settings.FilePath(), "Settings", "PrinterPort");
-    return port && !port->empty() ? *port : std::string(kDefaultPrinterPort);
+    return state.Settings.PrinterPort().value_or(std::filesystem::path(kDefaultPrinterPort));
 }
 
 std::string PrinterName(const QPrinter& printer) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kPathSection = "Path";
+constexpr std::string_view kSecuritySection = "Security";
 
 }  // namespace
 
@@ -23,21 +24,76 @@ std::string AsPathSetting(std::string_view value) {
 AppSettings::AppSettings(const std::filesystem::path& programFolder)
     : path_(programFolder / kFileName) {}
 
+bool AppSettings::NumLockAlwaysOn() const {
+    return ReadBoolean("NumLock");
+}
+
+Status AppSettings::SetNumLockAlwaysOn(bool on) const {
+    return WriteBoolean("NumLock", on);
+}
+
+bool AppSettings::PrintToDosPort() const {
+    return ReadBoolean("PrintDOS");
+}
+
+Status AppSettings::SetPrintToDosPort(bool on) const {
+    return WriteBoolean("PrintDOS", on);
+}
+
+std::string AppSettings::DistributorCode() const {
+    return ReadText(kSettingsSection, "DistributorCode").value_or("");
+}
+
+std::optional<std::filesystem::path> AppSettings::PrinterPort() const {
+    const auto port = ReadText(kSettingsSection, "PrinterPort");
+    if (!port || port->empty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*port);
+}
+
+std::string AppSettings::DataDrive(std::string_view whenAbsent) const {
+    return ReadPath("FilePath", whenAbsent);
+}
+
+Status AppSettings::SetDataDrive(const std::filesystem::path& drive) const {
+    return WriteProfileString(path_, kPathSection, "FilePath", drive.string());
+}
+
+std::string AppSettings::SoundFolder(std::string_view whenAbsent) const {
+    return ReadPath("SndPath", whenAbsent);
+}
+
+Outcome<std::optional<std::string>> AppSettings::StoredSecretCode() const {
+    // Read through the whole file rather than the forgiving key reader: a file that
+    // cannot be read must not look like one without a code.
+    const auto profile = ProfileFile::Load(path_);
+    if (!profile) {
+        return profile.error();
+    }
+    return profile.value().Read(kSecuritySection, "SecretCode");
+}
+
+Status AppSettings::SetStoredSecretCode(std::string_view stored) const {
+    return WriteProfileString(path_, kSecuritySection, "SecretCode", stored);
+}
+
 bool AppSettings::ReadBoolean(std::string_view key) const {
-    return ReadsAsTrue(ReadProfileString(path_, kSettingsSection, key).value_or("True"));
+    return ReadsAsTrue(ReadText(kSettingsSection, key).value_or("True"));
 }
 
 Status AppSettings::WriteBoolean(std::string_view key, bool value) const {
     return WriteProfileString(path_, kSettingsSection, key, value ? "True" : "False");
 }
 
-std::string AppSettings::ReadPath(std::string_view key, std::string_view defaultValue) const {
-    const auto value = ReadProfileString(path_, kPathSection, key);
-    return AsPathSetting(value ? std::string_view(*value) : defaultValue);
+std::optional<std::string> AppSettings::ReadText(std::string_view section,
+                                                 std::string_view key) const {
+    return ReadProfileString(path_, section, key);
 }
 
-Status AppSettings::WritePath(std::string_view key, std::string_view value) const {
-    return WriteProfileString(path_, kPathSection, key, value);
+std::string AppSettings::ReadPath(std::string_view key, std::string_view whenAbsent) const {
+    const auto value = ReadText(kPathSection, key);
+    return AsPathSetting(value ? std::string_view(*value) : whenAbsent);
 }
 
 }  // namespace zelj

@@ -98,7 +98,7 @@ DriveOutcome DataDriveSelection::Select(bool atStartUp) {
     std::filesystem::path candidate;
     for (;;) {
         if (takeRemembered) {
-            candidate = state_.Settings.ReadPath(kDrivePathKey, homeDataFolder_.string());
+            candidate = state_.Settings.DataDrive(homeDataFolder_.string());
             takeRemembered = false;
             if (candidate.empty()) {
                 continue;  // no drive is remembered: the user is asked at once
@@ -180,7 +180,7 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
                             "for at the next start."});
         remembered.clear();
     }
-    if (const auto written = state_.Settings.WritePath(kDrivePathKey, remembered); !written) {
+    if (const auto written = state_.Settings.SetDataDrive(remembered); !written) {
         state_.Ui.Show({"Settings", BoxIcon::Exclamation, BoxButtons::OK,
                         "The data drive could not be remembered for the next start.\n\n" +
                             written.error().message});

@@ -84,7 +84,7 @@ class MainMenu : public MenuScreen {
     void GiveFocusBack();
     void ClientSelected();
     void KeepNumLock();
-    void Remember(std::string_view key, bool value);
+    void Remember(const Status& written);
 
     std::array<Task, 3> tasks_;
     Task aboutTask_;

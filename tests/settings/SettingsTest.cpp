@@ -87,9 +87,9 @@ TEST(ProfileFile, SkipsAByteOrderMarkAndRefusesWhatIsNoSettingsFile) {
 TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     TempFolder folder;
     const AppSettings settings(folder.path());
-    EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no file at all";
+    EXPECT_TRUE(settings.NumLockAlwaysOn()) << "no file at all";
     WriteBytes(settings.FilePath(), "[Path]\r\nSndPath=c:\r\n");
-    EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no Settings section";
+    EXPECT_TRUE(settings.NumLockAlwaysOn()) << "no Settings section";
 
     const std::pair<const char*, bool> cases[] = {
         {"True", true},   {"Trumpet", true}, {"true", false}, {"TRUE", false},
@@ -97,7 +97,7 @@ TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     };
     for (const auto& [value, expected] : cases) {
         WriteBytes(settings.FilePath(), std::string("[Settings]\r\nNumLock=") + value + "\r\n");
-        EXPECT_EQ(settings.ReadBoolean("NumLock"), expected) << '"' << value << '"';
+        EXPECT_EQ(settings.NumLockAlwaysOn(), expected) << '"' << value << '"';
     }
 }
 
@@ -105,19 +105,19 @@ TEST(AppSettings, WritesBooleansAsTrueAndFalse) {
     TempFolder folder;
     const AppSettings settings(folder.path());
     WriteBytes(settings.FilePath(), "; comment\r\n[Path]\r\nFilePath=/media/usb\r\n");
-    ASSERT_TRUE(settings.WriteBoolean("NumLock", false));
-    ASSERT_TRUE(settings.WriteBoolean("PrintDOS", true));
+    ASSERT_TRUE(settings.SetNumLockAlwaysOn(false));
+    ASSERT_TRUE(settings.SetPrintToDosPort(true));
     EXPECT_EQ(ReadBytes(settings.FilePath()),
               "; comment\r\n[Path]\r\nFilePath=/media/usb\r\n"
               "[Settings]\r\nNumLock=False\r\nPrintDOS=True\r\n");
-    EXPECT_FALSE(settings.ReadBoolean("NumLock"));
-    EXPECT_TRUE(settings.ReadBoolean("PrintDOS"));
+    EXPECT_FALSE(settings.NumLockAlwaysOn());
+    EXPECT_TRUE(settings.PrintToDosPort());
 }
 
 TEST(AppSettings, PathsAreTrimmedAndCutTo49Characters) {
     TempFolder folder;
     const AppSettings settings(folder.path());
-    EXPECT_EQ(settings.ReadPath("SndPath", "c:"), "c:");
+    EXPECT_EQ(settings.SoundFolder("c:"), "c:");
     const std::string long60(60, 'p');
     const std::string cutAtBlank = std::string(48, 'q') + " tail";
     const std::pair<std::string, std::string> cases[] = {
@@ -127,9 +127,34 @@ TEST(AppSettings, PathsAreTrimmedAndCutTo49Characters) {
         {"", ""},
     };
     for (const auto& [stored, expected] : cases) {
-        ASSERT_TRUE(settings.WritePath("FilePath", stored));
-        EXPECT_EQ(settings.ReadPath("FilePath", "a:"), expected) << stored;
+        ASSERT_TRUE(settings.SetDataDrive(stored));
+        EXPECT_EQ(settings.DataDrive("a:"), expected) << stored;
     }
+}
+
+TEST(AppSettings, EachSettingIsReadFromItsOwnSectionAndKey) {
+    TempFolder folder;
+    const AppSettings settings(folder.path());
+    EXPECT_EQ(settings.DistributorCode(), "");
+    EXPECT_EQ(settings.PrinterPort(), std::nullopt);
+    EXPECT_EQ(settings.StoredSecretCode().value(), std::nullopt);
+    // The same keys in the wrong sections are decoys that must not be taken.
+    WriteBytes(settings.FilePath(),
+               "[Options]\r\nDistributorCode=x\r\nPrinterPort=/dev/x\r\nNumLock=False\r\n"
+               "FilePath=/wrong\r\nSndPath=/wrong\r\nSecretCode=wrong\r\n"
+               "[Settings]\r\nDistributorCode= b \r\nPrinterPort=/dev/usb/lp1\r\n"
+               "FilePath=/wrong\r\n"
+               "[Security]\r\nSecretCode=stored\r\n"
+               "[Path]\r\nFilePath=/media/usb\r\nSndPath=/opt/sound\r\nSecretCode=wrong\r\n");
+    EXPECT_EQ(settings.DistributorCode(), "b");
+    EXPECT_EQ(settings.PrinterPort(), std::filesystem::path("/dev/usb/lp1"));
+    EXPECT_TRUE(settings.NumLockAlwaysOn());
+    EXPECT_EQ(settings.DataDrive("a:"), "/media/usb");
+    EXPECT_EQ(settings.SoundFolder("c:"), "/opt/sound");
+    EXPECT_EQ(settings.StoredSecretCode().value(), std::optional<std::string>("stored"));
+
+    WriteBytes(settings.FilePath(), "[Settings]\r\nPrinterPort=\r\n");
+    EXPECT_EQ(settings.PrinterPort(), std::nullopt) << "an empty port is no port";
 }
 
 TEST(AppSettings, WritingIntoAProtectedFolderIsWriteProtectedAndChangesNothing) {
@@ -138,7 +163,7 @@ TEST(AppSettings, WritingIntoAProtectedFolderIsWriteProtectedAndChangesNothing) 
     WriteBytes(settings.FilePath(), "[Settings]\r\nNumLock=True\r\n");
     testing::MakeReadOnly(folder.path());
     const int status = testing::RunUnprivileged([&] {
-        const auto result = settings.WriteBoolean("NumLock", false);
+        const auto result = settings.SetNumLockAlwaysOn(false);
         return !result && result.error().kind == FileErrorKind::WriteProtected ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
