@@ -17,8 +17,7 @@ bool ReadsAsTrue(std::string_view value) {
 }
 
 std::string AsPathSetting(std::string_view value) {
-    // Cutting can leave a trailing blank, which is dropped like any other.
-    return std::string(Trimmed(Trimmed(value).substr(0, AppSettings::kMaxPathLength)));
+    return std::string(Trimmed(value));
 }
 
 AppSettings::AppSettings(const std::filesystem::path& programFolder)

@@ -12,11 +12,13 @@ namespace zelj {
 // The program's settings file "zelj.ini" in the program folder. Every setting has its
 // own reader and writer here, so the keys, their sections and their reading rules are
 // written down once: a boolean is true only when its value begins with "Tru" (exact
-// case) and is "True" when absent; a path is trimmed and at most 49 characters long.
+// case) and is "True" when absent; a path is trimmed and otherwise read whole, since on
+// this platform it names a folder (a stick under /media/<user>/<label>/... is often
+// longer than 50 characters), not a drive letter; only the system's own path limit
+// bounds it, where the path is used.
 class AppSettings {
  public:
     static constexpr std::string_view kFileName = "zelj.ini";
-    static constexpr std::size_t kMaxPathLength = 49;
 
     explicit AppSettings(const std::filesystem::path& programFolder);
 
@@ -61,7 +63,7 @@ class AppSettings {
 // The boolean reading rule on its own: true when the text begins with "Tru".
 bool ReadsAsTrue(std::string_view value);
 
-// The path reading rule on its own: blanks trimmed, cut to 49 characters.
+// The path reading rule on its own: leading and trailing blanks dropped, nothing cut.
 std::string AsPathSetting(std::string_view value);
 
 }  // namespace zelj

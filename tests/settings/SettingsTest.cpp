@@ -114,16 +114,19 @@ TEST(AppSettings, WritesBooleansAsTrueAndFalse) {
     EXPECT_TRUE(settings.PrintToDosPort());
 }
 
-TEST(AppSettings, PathsAreTrimmedAndCutTo49Characters) {
+TEST(AppSettings, PathsAreTrimmedAndReadWhole) {
     TempFolder folder;
     const AppSettings settings(folder.path());
     EXPECT_EQ(settings.SoundFolder("c:"), "c:");
     const std::string long60(60, 'p');
-    const std::string cutAtBlank = std::string(48, 'q') + " tail";
+    const std::string blankAt49 = std::string(48, 'q') + " tail";
+    const std::string sticks = "/media/officer/ZELJ DATA 2026/juvenile-unit-north/clients";
     const std::pair<std::string, std::string> cases[] = {
         {"  /media/usb  ", "/media/usb"},
-        {long60, std::string(49, 'p')},
-        {cutAtBlank, std::string(48, 'q')},
+        {long60, long60},
+        {blankAt49, blankAt49},
+        {sticks, sticks},
+        {" " + std::string(4000, 'r') + " ", std::string(4000, 'r')},
         {"", ""},
     };
     for (const auto& [stored, expected] : cases) {
