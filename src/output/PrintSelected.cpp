@@ -13,7 +13,6 @@
 #include "ReportBatch.h"
 #include "ReportPdf.h"
 #include "output/printing/ReportText.h"
-#include "report/WriteReport.h"
 #include "ui/ListLine.h"
 #include "ui/ScreenHelpers.h"
 
@@ -194,7 +193,8 @@ void PrintSelected::PrintReports() {
     }
     BatchProgressDialog progress(QStringLiteral("Print Selected Reports"), this);
     const BatchResult result = RunReportBatch(
-        State(), reports, [this](const BatchReport&) { return printer_.Print(); },
+        State(), reports,
+        [this](const BatchReport&, std::string& report) { return printer_.Print(report); },
         progress.AsProgress());
     progress.close();
     ReportBatchEnd(State(), result, static_cast<int>(reports.size()), "Print Selected Reports",
@@ -223,19 +223,15 @@ void PrintSelected::SavePdf() {
     if (!target) {
         return;
     }
-    const auto reportFile = ReportFilePath(State().ProgramFolder);
     std::vector<std::string> texts;
-    BatchDelivery deliver = [&](const BatchReport& report) -> Status {
-        auto text = ReadReportText(reportFile);
-        if (!text) {
-            return text.error();
-        }
+    BatchDelivery deliver = [&](const BatchReport& report, std::string& bytes) -> Status {
+        std::string text = ReportTextOf(bytes);
         if (oneFile == BoxAnswer::Yes) {
-            texts.push_back(std::move(text).value());
+            texts.push_back(std::move(text));
             return Success();
         }
         return SaveReportsAsPdf(*target / ("client-" + std::to_string(report.slot) + ".pdf"),
-                                {text.value()});
+                                {text});
     };
     BatchProgressDialog progress(QStringLiteral("Save as PDF"), this);
     BatchResult result = RunReportBatch(State(), reports, deliver, progress.AsProgress());
@@ -261,7 +257,8 @@ void PrintAllReports(AppState& state, ReportPrinter& printer, QWidget* parent) {
     }
     BatchProgressDialog progress(QStringLiteral("Print All Reports"), parent);
     const BatchResult result = RunReportBatch(
-        state, reports, [&printer](const BatchReport&) { return printer.Print(); },
+        state, reports,
+        [&printer](const BatchReport&, std::string& report) { return printer.Print(report); },
         progress.AsProgress());
     progress.close();
     state.Clients.CurrentClient = 1;

@@ -33,27 +33,23 @@ std::string PrinterName(const QPrinter& printer) {
 ReportPrinter::ReportPrinter(AppState& state, PrinterSource printers)
     : state_(state), printers_(std::move(printers)) {}
 
-Status ReportPrinter::Print() {
-    const auto reportFile = ReportFilePath(state_.ProgramFolder);
+Status ReportPrinter::Print(std::string& report) {
     if (state_.DosPortPrinting) {
         const auto port = PrinterPortOf(state_);
         const BusyPointer busy;
-        if (const Status sent = PrintToPort(reportFile, port); !sent) {
+        if (const Status sent = PrintToPort(report, ReportFilePath(state_.ProgramFolder), port);
+            !sent) {
             return FileError{sent.error().kind,
                              "The report could not be sent to the printer port " + port.string() +
                                  ".\n" + sent.error().message};
         }
         return Success();
     }
-    return PrintOnPrinter(reportFile);
+    return PrintOnPrinter(report);
 }
 
-Status ReportPrinter::PrintOnPrinter(const std::filesystem::path& reportFile) {
+Status ReportPrinter::PrintOnPrinter(const std::string& report) {
     const BusyPointer busy;
-    const auto text = ReadReportText(reportFile);
-    if (!text) {
-        return text.error();
-    }
     const auto printer = printers_();
     if (!printer) {
         return FileError{FileErrorKind::NotFound,
@@ -61,7 +57,8 @@ Status ReportPrinter::PrintOnPrinter(const std::filesystem::path& reportFile) {
     }
     // The job's name shows in the printer's queue for anyone to see: no client name.
     printer->setDocName(QStringLiteral("ZEL-J report"));
-    if (!RenderReports(*printer, {text.value()}) || printer->printerState() == QPrinter::Error) {
+    if (!RenderReports(*printer, {ReportTextOf(report)}) ||
+        printer->printerState() == QPrinter::Error) {
         return FileError{FileErrorKind::Other,
                          "The printer " + PrinterName(*printer) + " did not take the report."};
     }

@@ -22,20 +22,23 @@ std::unique_ptr<QPrinter> DefaultPrinter();
 // platform's printer port when the key is absent or empty.
 std::filesystem::path PrinterPortOf(const AppState& state);
 
-// Print report: sends REPORT.PRN of the program folder to paper by the route
-// DosPortPrinting selects, either copied byte for byte to the printer port (after the
-// form-feed line is appended) or drawn page by page on the printer. The error names
-// the printer or the port device.
+// Print report: sends a report (the report file's bytes, as ScoreAndReport returned them)
+// to paper by the route DosPortPrinting selects, either copied byte for byte to the
+// printer port (after the form-feed line is appended to the report and its file) or
+// drawn page by page on the printer. The error names the printer or the port device.
 class ReportPrinter {
  public:
     explicit ReportPrinter(AppState& state, PrinterSource printers = DefaultPrinter);
+    virtual ~ReportPrinter() = default;
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
 
-    Status Print();
+    virtual Status Print(std::string& report);
     // A new printer of the printer route, for the print preview; null when none.
     std::unique_ptr<QPrinter> NewPrinter() const { return printers_(); }
 
  private:
-    Status PrintOnPrinter(const std::filesystem::path& reportFile);
+    Status PrintOnPrinter(const std::string& report);
 
     AppState& state_;
     PrinterSource printers_;

@@ -92,20 +92,11 @@ QString ViewReport::Displayed(const std::string& reportText) {
 
 bool ViewReport::LoadReport() {
     const auto& folder = State().ProgramFolder;
-    const auto reportFile = ReportFilePath(folder);
-    Status written = Success();
-    {
+    auto written = [&] {
         const BusyPointer busy;
-        written = ScoreAndReport(folder, State().Clients, ReportWriterFor(folder, reportFile));
-        if (written) {
-            auto text = ReadReportText(reportFile);
-            if (text) {
-                reportText_ = std::move(text).value();
-            } else {
-                written = text.error();
-            }
-        }
-    }
+        return ScoreAndReport(folder, State().Clients,
+                              ReportWriterFor(folder, ReportFilePath(folder)));
+    }();
     if (!written) {
         State().Ui.Show({"Client Report", BoxIcon::Critical, BoxButtons::OK,
                          "The report could not be written, so there is nothing to show or "
@@ -113,6 +104,8 @@ bool ViewReport::LoadReport() {
                              written.error().message});
         return false;
     }
+    reportBytes_ = std::move(written).value();
+    reportText_ = ReportTextOf(reportBytes_);
     Text1_->setPlainText(Displayed(reportText_));
     return true;
 }
@@ -169,7 +162,7 @@ void ViewReport::CarryOut(int choice) {
 }
 
 void ViewReport::Print() {
-    if (const Status printed = printer_.Print(); !printed) {
+    if (const Status printed = printer_.Print(reportBytes_); !printed) {
         State().Ui.Show(
             {"Print Report", BoxIcon::Critical, BoxButtons::OK, printed.error().message});
     }

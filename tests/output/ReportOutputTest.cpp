@@ -1,5 +1,7 @@
 // The report viewer, Print report by both routes, print selection, print-all and the
 // batch rules, on the offscreen platform.
+#include <sys/stat.h>
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -243,12 +245,45 @@ class ReportOutputTest : public QObject {
         QCOMPARE(ReportName(fixture.printed[2]), std::string("DEMO OKAFOR, JAMAL"));
         QCOMPARE(fixture.state.Clients.CurrentClient, 1);
         QVERIFY(fixture.ui.Shown().empty());
+        // REPORT.PRN ends as the last report, as if each had been written into it; the
+        // copies hold client reports and are their owner's alone.
+        QVERIFY(fixture.ReportBytes() == fixture.printed.back());
+        struct stat copy {};
+        QCOMPARE(::stat(BatchCopyPath(fixture.state.ProgramFolder, 8).c_str(), &copy), 0);
+        QCOMPARE(copy.st_mode & 0777, 0600u);
+    }
+
+    // The numbered copies are the batch's record on disk, never its source: a copy
+    // changed while the batch prints does not change what is printed, and the next
+    // batch overwrites it.
+    void ABatchPrintsFromMemoryNotFromItsCopies() {
+        OutputFixture fixture;
+        const auto& folder = fixture.state.ProgramFolder;
+        const std::vector<BatchReport> reports{{1, 1}, {2, 2}};
+        const auto deliver = [&](const BatchReport&, std::string& report) {
+            WriteBytes(BatchCopyPath(folder, 2), "changed");
+            return fixture.printer.Print(report);
+        };
+        const auto result = RunReportBatch(fixture.state, reports, deliver,
+                                           [](const QString&, int, int) { return true; });
+        QCOMPARE(result.delivered, 2);
+        QCOMPARE(fixture.printed.size(), std::size_t{2});
+        QCOMPARE(ReportName(fixture.printed[1]), std::string("DEMO BRENNAN, KAYLA"));
+        QVERIFY(fixture.printed[1] == fixture.ReportBytes());
+
+        WriteBytes(BatchCopyPath(folder, 1), "stale");
+        const auto again = RunReportBatch(fixture.state, reports, deliver,
+                                          [](const QString&, int, int) { return true; });
+        QCOMPARE(again.delivered, 2);
+        QVERIFY(ReadBytes(BatchCopyPath(folder, 1)) == fixture.printed[2]);
     }
 
     void ABatchIsCancelledBetweenReports() {
         OutputFixture fixture;
         const std::vector<BatchReport> reports{{1, 1}, {2, 2}, {3, 3}};
-        const auto deliver = [&](const BatchReport&) { return fixture.printer.Print(); };
+        const auto deliver = [&](const BatchReport&, std::string& report) {
+            return fixture.printer.Print(report);
+        };
         struct Case {
             const char* cancelAt;
             std::size_t printed;

@@ -2,7 +2,6 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "output/printing/ReportText.h"
-#include "support/TempFolder.h"
 
 namespace zelj::testing {
 namespace {
@@ -36,19 +35,10 @@ TEST(PieceLines, CutsAtLineEndsAndKeepsTheEmptyLineAfterTheLast) {
     EXPECT_EQ(PieceLines(""), Pieces({""}));
 }
 
-TEST(ReadReportText, DropsOnlyTheFinalCharacter) {
-    TempFolder folder;
-    WriteBytes(folder / "REPORT.PRN", "A\r\n\f\r\nB\r\n");
-    const auto text = ReadReportText(folder / "REPORT.PRN");
-    ASSERT_TRUE(text) << text.error().message;
-    EXPECT_EQ(text.value(), "A\r\n\f\r\nB\r");
-
-    WriteBytes(folder / "empty", "");
-    EXPECT_EQ(ReadReportText(folder / "empty").value(), "");
-
-    const auto missing = ReadReportText(folder / "none");
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().kind, FileErrorKind::NotFound);
+TEST(ReportTextOf, DropsOnlyTheFinalCharacter) {
+    EXPECT_EQ(ReportTextOf("A\r\n\f\r\nB\r\n"), "A\r\n\f\r\nB\r");
+    EXPECT_EQ(ReportTextOf("\n"), "");
+    EXPECT_EQ(ReportTextOf(""), "");
 }
 
 }  // namespace

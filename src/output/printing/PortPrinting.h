@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/Outcome.h"
@@ -18,11 +19,14 @@ inline constexpr std::string_view kDefaultPrinterPort = "/dev/usb/lp0";
 // printer ejects the last page.
 inline constexpr std::string_view kFormFeedLine = "\f\r\n";
 
-// Prints the report file by the port route: appends the form-feed line to the file and
-// copies the whole file, byte for byte, to the port device, which breaks the pages at
-// the form feeds itself. The device must exist: a missing one is an error, never a new
-// file (a file named as the port is overwritten with the job). When the device cannot
-// be opened the report file is left as it was.
-Status PrintToPort(const std::filesystem::path& reportFile, const std::filesystem::path& port);
+// Prints a report by the port route: appends the form-feed line to the report's bytes,
+// replaces the report file with them (the route has always left the file one line
+// longer, and each print adds one more) and copies them, byte for byte, to the port
+// device, which breaks the pages at the form feeds itself. The device must exist: a
+// missing one is an error, never a new file (a file named as the port is overwritten
+// with the job). When the device cannot be opened the report and its file are left as
+// they were.
+Status PrintToPort(std::string& report, const std::filesystem::path& reportFile,
+                   const std::filesystem::path& port);
 
 }  // namespace zelj
