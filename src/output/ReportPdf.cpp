@@ -1,39 +1,38 @@
 #include "ReportPdf.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "ReportRenderer.h"
+#include "platform/FileAccess.h"
 
 namespace zelj {
 
-Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
-                        const std::vector<std::string>& reportTexts) {
-    const QString name = QString::fromStdString(pdfFile.string());
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return FileError{FileErrorKind::Other,
-                         pdfFile.string() + ": " + file.errorString().toStdString()};
-    }
+Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("ZEL-J report"));
         writer.setCreator(QStringLiteral("ZEL-J"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
         if (!RenderReports(writer, reportTexts)) {
-            file.cancelWriting();
-            return FileError{FileErrorKind::Other,
-                             pdfFile.string() + ": the PDF could not be drawn"};
+            return FileError{FileErrorKind::Other, "the PDF could not be drawn"};
         }
+    }  // the writer finishes the PDF when it goes
+    return buffer.data().toStdString();
+}
+
+Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
+                        const std::vector<std::string>& reportTexts) {
+    const auto pdf = ReportsAsPdf(reportTexts);
+    if (!pdf) {
+        return FileError{pdf.error().kind, QuotedPath(pdfFile) + ": " + pdf.error().message};
     }
-    if (!file.commit()) {
-        return FileError{FileErrorKind::Other,
-                         pdfFile.string() + ": " + file.errorString().toStdString()};
-    }
-    return Success();
+    return ReplaceFile(pdfFile, pdf.value(), Durability::Flushed, 0600);
 }
 
 std::filesystem::path WithPdfSuffix(std::filesystem::path file) {

@@ -8,9 +8,13 @@
 
 namespace zelj {
 
-// Writes reports (report file texts) into one PDF file, drawn by the renderer of the
-// printer on US Letter pages, so the PDF is what the paper would be. The file is
-// replaced only once the whole PDF is written.
+// Reports (report file texts) drawn into one PDF in memory by the renderer of the
+// printer on US Letter pages, so the PDF is what the paper would be; its bytes, or why
+// it could not be drawn.
+Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts);
+
+// Writes the PDF of the reports into `pdfFile`, replacing it only once the whole PDF
+// is written. A new file is its owner's alone: it holds client reports.
 Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
                         const std::vector<std::string>& reportTexts);
 
