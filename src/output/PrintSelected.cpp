@@ -194,7 +194,9 @@ void PrintSelected::PrintReports() {
     BatchProgressDialog progress(QStringLiteral("Print Selected Reports"), this);
     const BatchResult result = RunReportBatch(
         State(), reports,
-        [this](const BatchReport&, std::string& report) { return printer_.Print(report); },
+        [this, &progress](const BatchReport&, std::string& report) {
+            return printer_.Print(report, progress.WhileWaiting());
+        },
         progress.AsProgress());
     progress.close();
     ReportBatchEnd(State(), result, static_cast<int>(reports.size()), "Print Selected Reports",
@@ -258,7 +260,9 @@ void PrintAllReports(AppState& state, ReportPrinter& printer, QWidget* parent) {
     BatchProgressDialog progress(QStringLiteral("Print All Reports"), parent);
     const BatchResult result = RunReportBatch(
         state, reports,
-        [&printer](const BatchReport&, std::string& report) { return printer.Print(report); },
+        [&printer, &progress](const BatchReport&, std::string& report) {
+            return printer.Print(report, progress.WhileWaiting());
+        },
         progress.AsProgress());
     progress.close();
     state.Clients.CurrentClient = 1;

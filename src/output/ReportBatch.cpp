@@ -53,6 +53,10 @@ BatchResult RunReportBatch(AppState& state, const std::vector<BatchReport>& repo
             return result;
         }
         const Status delivered = deliver(report, written[static_cast<std::size_t>(i)]);
+        if (!delivered && !progress(QString(), done, 2 * count)) {
+            result.cancelled = true;  // stopped within the report by the Cancel
+            return result;
+        }
         if (!delivered) {
             result.failure = "The report of " + ClientLabel(state, report.slot) +
                              " did not get out:\n" + delivered.error().message;

@@ -23,7 +23,8 @@ struct BatchReport {
 using BatchProgress = std::function<bool(const QString& step, int done, int total)>;
 
 // What is done with each report once all are written, given the report's bytes (which
-// the port route lengthens by its form-feed line).
+// the port route lengthens by its form-feed line). A delivery that fails because the
+// batch was cancelled while it ran counts as the cancel, not as a failure.
 using BatchDelivery = std::function<Status(const BatchReport&, std::string& report)>;
 
 struct BatchResult {

@@ -1,7 +1,11 @@
 #include "ReportPrinter.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "ReportRenderer.h"
 #include "output/printing/PortPrinting.h"
@@ -33,19 +37,36 @@ std::string PrinterName(const QPrinter& printer) {
 ReportPrinter::ReportPrinter(AppState& state, PrinterSource printers)
     : state_(state), printers_(std::move(printers)) {}
 
-Status ReportPrinter::Print(std::string& report) {
+bool PaintWhileWaiting() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+Status ReportPrinter::Print(std::string& report, const KeepWaiting& keepWaiting) {
     if (state_.DosPortPrinting) {
-        const auto port = PrinterPortOf(state_);
-        const BusyPointer busy;
-        if (const Status sent = PrintToPort(report, ReportFilePath(state_.ProgramFolder), port);
-            !sent) {
-            return FileError{sent.error().kind,
-                             "The report could not be sent to the printer port " + port.string() +
-                                 ".\n" + sent.error().message};
-        }
-        return Success();
+        return PrintOnPort(report, keepWaiting);
     }
     return PrintOnPrinter(report);
+}
+
+Status ReportPrinter::PrintOnPort(std::string& report, const KeepWaiting& keepWaiting) {
+    const auto port = PrinterPortOf(state_);
+    const auto reportFile = ReportFilePath(state_.ProgramFolder);
+    const BusyPointer busy;
+    std::atomic<bool> cancelled = false;
+    // The report and its file are the job's until it ends; this thread only waits.
+    auto job = std::async(std::launch::async,
+                          [&] { return PrintToPort(report, reportFile, port, cancelled); });
+    while (job.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        if (!cancelled && !keepWaiting()) {
+            cancelled = true;
+        }
+    }
+    if (const Status sent = job.get(); !sent) {
+        return FileError{sent.error().kind, "The report could not be sent to the printer port " +
+                                                port.string() + ".\n" + sent.error().message};
+    }
+    return Success();
 }
 
 Status ReportPrinter::PrintOnPrinter(const std::string& report) {

@@ -12,6 +12,13 @@
 
 namespace zelj {
 
+// Called on the screen's thread every few hundredths of a second while the port takes a
+// report, to keep the screen painting; false stops the print (Cancel was pressed).
+using KeepWaiting = std::function<bool()>;
+
+// Lets the screen paint while keeping the user's input out; never stops a print.
+bool PaintWhileWaiting();
+
 // The printer the printer route sends a report to; null when the computer has none.
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 
@@ -33,11 +40,14 @@ class ReportPrinter {
     ReportPrinter(const ReportPrinter&) = delete;
     ReportPrinter& operator=(const ReportPrinter&) = delete;
 
-    virtual Status Print(std::string& report);
+    // The port route writes on a thread of its own while `keepWaiting` runs here.
+    virtual Status Print(std::string& report, const KeepWaiting& keepWaiting);
+    Status Print(std::string& report) { return Print(report, PaintWhileWaiting); }
     // A new printer of the printer route, for the print preview; null when none.
     std::unique_ptr<QPrinter> NewPrinter() const { return printers_(); }
 
  private:
+    Status PrintOnPort(std::string& report, const KeepWaiting& keepWaiting);
     Status PrintOnPrinter(const std::string& report);
 
     AppState& state_;

@@ -11,11 +11,11 @@ namespace zelj::testing {
 RecordingPrinter::RecordingPrinter(OutputFixture& fixture)
     : ReportPrinter(fixture.state, fixture.Printers()), fixture_(fixture) {}
 
-Status RecordingPrinter::Print(std::string& report) {
+Status RecordingPrinter::Print(std::string& report, const KeepWaiting& keepWaiting) {
     if (!fixture_.state.DosPortPrinting && !fixture_.noPrinter) {
         fixture_.printed.push_back(report);
     }
-    return ReportPrinter::Print(report);
+    return ReportPrinter::Print(report, keepWaiting);
 }
 
 OutputFixture::OutputFixture() : printer(*this) {

@@ -16,7 +16,8 @@ class OutputFixture;
 class RecordingPrinter : public ReportPrinter {
  public:
     explicit RecordingPrinter(OutputFixture& fixture);
-    Status Print(std::string& report) override;
+    using ReportPrinter::Print;
+    Status Print(std::string& report, const KeepWaiting& keepWaiting) override;
 
  private:
     OutputFixture& fixture_;

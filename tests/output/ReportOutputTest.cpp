@@ -1,6 +1,13 @@
 // The report viewer, Print report by both routes, print selection, print-all and the
 // batch rules, on the offscreen platform.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -310,6 +317,68 @@ class ReportOutputTest : public QObject {
         QCOMPARE(progress.labelText(), QString("Writing report 1 of 3..."));
         progress.cancel();
         QVERIFY(!progress.Step(QStringLiteral("Writing report 2 of 3"), 1, 6));
+    }
+
+    // A port that drains at 1 KB a second, as a slow printer does: the progress window
+    // goes on painting while a report goes out, and its Cancel stops the batch within
+    // half a second, in the middle of a report.
+    void CancelStopsPrintingToASlowPortWithinHalfASecond() {
+        OutputFixture fixture;
+        const auto port = fixture.UsePortFile();
+        std::filesystem::remove(port);
+        QCOMPARE(::mkfifo(port.c_str(), 0600), 0);
+        std::atomic<bool> readerDone = false;
+        std::thread reader([&] {
+            const int fd = ::open(port.c_str(), O_RDONLY | O_NONBLOCK);
+            ::fcntl(fd, F_SETPIPE_SZ, 4096);  // the smallest pipe: a report never fits
+            char chunk[100];
+            while (!readerDone) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                [[maybe_unused]] const ssize_t taken = ::read(fd, chunk, sizeof chunk);
+            }
+            ::close(fd);
+        });
+
+        // Once the first report is going out, the window is watched for a second: it
+        // must take its timer's ticks all along, then Cancel is pressed.
+        int ticksWhilePrinting = 0;
+        QString stepAtCancel;
+        std::optional<std::chrono::steady_clock::time_point> printingSince;
+        std::chrono::steady_clock::time_point cancelledAt;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<BatchProgressDialog*>(window);
+                if (progress == nullptr || !progress->isVisible() || progress->wasCanceled() ||
+                    !progress->labelText().startsWith("Printing")) {
+                    continue;
+                }
+                const auto now = std::chrono::steady_clock::now();
+                if (!printingSince) {
+                    printingSince = now;
+                }
+                ++ticksWhilePrinting;
+                if (now - *printingSince > std::chrono::seconds(1)) {
+                    stepAtCancel = progress->labelText();
+                    cancelledAt = now;
+                    progress->cancel();
+                }
+            }
+        });
+        watch.start(50);
+        fixture.ui.Answer(BoxAnswer::OK);
+        PrintAllReports(fixture.state, fixture.printer, nullptr);
+        const auto stopped = std::chrono::steady_clock::now();
+        readerDone = true;
+        reader.join();
+
+        QVERIFY2(stepAtCancel.startsWith("Printing report 1 of 8"), qPrintable(stepAtCancel));
+        QVERIFY2(ticksWhilePrinting >= 5, "the window answered while the port was written");
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(stopped - cancelledAt);
+        QVERIFY2(took < std::chrono::milliseconds(500), std::to_string(took.count()).c_str());
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Print All Reports"}));
+        QVERIFY(fixture.ui.Shown()[0].text.starts_with("Cancelled. 0 of 8"));
     }
 
     void TheScoresExportIsACsvFileTheSupervisorNames() {

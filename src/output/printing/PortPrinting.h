@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,7 +27,12 @@ inline constexpr std::string_view kFormFeedLine = "\f\r\n";
 // missing one is an error, never a new file (a file named as the port is overwritten
 // with the job). When the device cannot be opened the report and its file are left as
 // they were.
+//
+// Made to run on a thread of its own: a port drains at the printer's pace (a dot-matrix
+// printer takes about 3 KB a second), so the bytes are written as the device takes them
+// and `cancelled` is looked at every few hundredths of a second, also while waiting for
+// a FIFO's reader; once it is set the job stops there with an error saying so.
 Status PrintToPort(std::string& report, const std::filesystem::path& reportFile,
-                   const std::filesystem::path& port);
+                   const std::filesystem::path& port, const std::atomic<bool>& cancelled);
 
 }  // namespace zelj
