@@ -91,7 +91,7 @@ void BM_FullDiskToOnePdf(benchmark::State& bench) {
                 return zelj::Success();
             },
             [](const QString&, int, int) { return true; });
-        if (result.failure || !zelj::SaveReportsAsPdf(pdf, texts)) {
+        if (result.failure || !zelj::SaveReportsAsPdf(pdf, texts, QPageSize(QPageSize::Letter))) {
             bench.SkipWithError("the batch failed");
             return;
         }

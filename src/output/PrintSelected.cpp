@@ -225,6 +225,7 @@ void PrintSelected::SavePdf() {
     if (!target) {
         return;
     }
+    const QPageSize paper = ReportPaper(State().Settings.Printer());
     std::vector<std::string> texts;
     BatchDelivery deliver = [&](const BatchReport& report, std::string& bytes) -> Status {
         std::string text = ReportTextOf(bytes);
@@ -233,13 +234,13 @@ void PrintSelected::SavePdf() {
             return Success();
         }
         return SaveReportsAsPdf(*target / ("client-" + std::to_string(report.slot) + ".pdf"),
-                                {text});
+                                {text}, paper);
     };
     BatchProgressDialog progress(QStringLiteral("Save as PDF"), this);
     BatchResult result = RunReportBatch(State(), reports, deliver, progress.AsProgress());
     progress.close();
     if (oneFile == BoxAnswer::Yes && !result.failure && !result.cancelled) {
-        if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*target), texts); !saved) {
+        if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*target), texts, paper); !saved) {
             result.failure = "The PDF file could not be written:\n" + saved.error().message;
             result.delivered = 0;
         }

@@ -6,29 +6,31 @@
 #include <QPdfWriter>
 
 #include "ReportRenderer.h"
+#include "output/printing/PdfInfo.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
 
-Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts) {
+Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts,
+                                  const QPageSize& paper) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("ZEL-J report"));
-        writer.setCreator(QStringLiteral("ZEL-J"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                          QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
         if (!RenderReports(writer, reportTexts)) {
             return FileError{FileErrorKind::Other, "the PDF could not be drawn"};
         }
     }  // the writer finishes the PDF when it goes
-    return buffer.data().toStdString();
+    // Qt's writer has no author field: the document information is added after it.
+    return WithDocumentInfo(buffer.data().toStdString(),
+                            {.title = "ZEL-J report", .author = "ZEL-J", .creator = "ZEL-J"});
 }
 
 Status SaveReportsAsPdf(const std::filesystem::path& pdfFile,
-                        const std::vector<std::string>& reportTexts) {
-    const auto pdf = ReportsAsPdf(reportTexts);
+                        const std::vector<std::string>& reportTexts, const QPageSize& paper) {
+    const auto pdf = ReportsAsPdf(reportTexts, paper);
     if (!pdf) {
         return FileError{pdf.error().kind, QuotedPath(pdfFile) + ": " + pdf.error().message};
     }

@@ -1,6 +1,7 @@
 #include "ReportPrinter.h"
 
 #include <QApplication>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <atomic>
@@ -10,17 +11,37 @@
 #include "ReportRenderer.h"
 #include "output/printing/PortPrinting.h"
 #include "output/printing/ReportText.h"
+#include "output/printing/SystemPaper.h"
 #include "report/WriteReport.h"
+#include "ui/PageSizes.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
 
-std::unique_ptr<QPrinter> DefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+QPageSize ReportPaper(const PrinterSetup& setup) {
+    if (const auto chosen = PageSizeNamed(setup.paper)) {
+        return *chosen;
+    }
+    if (const auto system = SystemPaperName()) {
+        if (const auto paper = PageSizeNamed(*system)) {
+            return *paper;
+        }
+    }
+    return QPageSize(QPageSize::Letter);
+}
+
+std::unique_ptr<QPrinter> ChosenPrinter(const PrinterSetup& setup) {
+    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(setup.printer));
+    if (info.isNull()) {  // none chosen, or the chosen queue is gone
+        info = QPrinterInfo::defaultPrinter();
+    }
     if (info.isNull()) {
         return nullptr;
     }
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setPageSize(ReportPaper(setup));
+    printer->setCopyCount(setup.copies);
+    return printer;
 }
 
 std::filesystem::path PrinterPortOf(const AppState& state) {
@@ -35,7 +56,11 @@ std::string PrinterName(const QPrinter& printer) {
 }
 
 ReportPrinter::ReportPrinter(AppState& state, PrinterSource printers)
-    : state_(state), printers_(std::move(printers)) {}
+    : state_(state), printers_(std::move(printers)) {
+    if (!printers_) {
+        printers_ = [&state] { return ChosenPrinter(state.Settings.Printer()); };
+    }
+}
 
 bool PaintWhileWaiting() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -63,8 +88,11 @@ Status ReportPrinter::PrintOnPort(std::string& report, const KeepWaiting& keepWa
         }
     }
     if (const Status sent = job.get(); !sent) {
-        return FileError{sent.error().kind, "The report could not be sent to the printer port " +
-                                                port.string() + ".\n" + sent.error().message};
+        return FileError{sent.error().kind,
+                         "The report could not be sent to the printer port " + port.string() +
+                             ".\n" + sent.error().message +
+                             "\n\nTo print on the system's printer instead, turn off \"Print to "
+                             "DOS port\" in the Options menu of the main menu."};
     }
     return Success();
 }

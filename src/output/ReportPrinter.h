@@ -22,8 +22,14 @@ bool PaintWhileWaiting();
 // The printer the printer route sends a report to; null when the computer has none.
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 
-// The system's default printer (on Linux the CUPS default), at full resolution.
-std::unique_ptr<QPrinter> DefaultPrinter();
+// The printer chosen in "Printer..." with its paper and copies, or the system's default
+// printer (on Linux the CUPS default) on the system's paper, at full resolution; null
+// when the computer has no printer.
+std::unique_ptr<QPrinter> ChosenPrinter(const PrinterSetup& setup);
+
+// The paper of the reports: the one chosen in "Printer...", otherwise the system's
+// default paper (libpaper's /etc/papersize), otherwise US Letter.
+QPageSize ReportPaper(const PrinterSetup& setup);
 
 // The port device of the port route: [Settings] PrinterPort of zelj.ini, or the
 // platform's printer port when the key is absent or empty.
@@ -35,7 +41,8 @@ std::filesystem::path PrinterPortOf(const AppState& state);
 // drawn page by page on the printer. The error names the printer or the port device.
 class ReportPrinter {
  public:
-    explicit ReportPrinter(AppState& state, PrinterSource printers = DefaultPrinter);
+    // Without a source, the printer chosen in the settings at the time of each print.
+    explicit ReportPrinter(AppState& state, PrinterSource printers = {});
     virtual ~ReportPrinter() = default;
     ReportPrinter(const ReportPrinter&) = delete;
     ReportPrinter& operator=(const ReportPrinter&) = delete;

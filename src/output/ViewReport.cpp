@@ -174,6 +174,7 @@ void ViewReport::ShowPreview() {
         // Without a printer the preview still shows the pages, on Letter paper.
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(ReportPaper(State().Settings.Printer()));
     }
     printer->setDocName(QStringLiteral("ZEL-J report"));
     QPrintPreviewDialog preview(printer.get(), this);
@@ -193,7 +194,9 @@ void ViewReport::SavePdf() {
     if (!chosen) {
         return;
     }
-    if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*chosen), {reportText_}); !saved) {
+    if (const Status saved = SaveReportsAsPdf(WithPdfSuffix(*chosen), {reportText_},
+                                              ReportPaper(State().Settings.Printer()));
+        !saved) {
         State().Ui.Show({"Save as PDF", BoxIcon::Critical, BoxButtons::OK,
                          "The PDF file could not be written.\n\n" + saved.error().message});
     }

@@ -1,7 +1,10 @@
 #include "AppSettings.h"
 
+#include <charconv>
+
 #include "ProfileFile.h"
 #include "platform/AsciiText.h"
+#include "platform/FileAccess.h"
 
 namespace zelj {
 namespace {
@@ -49,6 +52,31 @@ std::optional<std::filesystem::path> AppSettings::PrinterPort() const {
         return std::nullopt;
     }
     return std::filesystem::path(*port);
+}
+
+PrinterSetup AppSettings::Printer() const {
+    PrinterSetup setup;
+    setup.printer = ReadText(kSettingsSection, "PrinterName").value_or("");
+    setup.paper = ReadText(kSettingsSection, "PaperSize").value_or("");
+    const std::string copies = ReadText(kSettingsSection, "Copies").value_or("");
+    int count = 0;
+    const auto [end, error] = std::from_chars(copies.data(), copies.data() + copies.size(), count);
+    setup.copies =
+        error == std::errc() && end == copies.data() + copies.size() && count >= 1 ? count : 1;
+    return setup;
+}
+
+Status AppSettings::SetPrinter(const PrinterSetup& setup) const {
+    // One file write for the three keys, so the choice is kept whole or not at all.
+    auto profile = ProfileFile::Load(path_);
+    if (!profile) {
+        return profile.error();
+    }
+    ProfileFile file = std::move(profile).value();
+    file.Set(kSettingsSection, "PrinterName", setup.printer);
+    file.Set(kSettingsSection, "PaperSize", setup.paper);
+    file.Set(kSettingsSection, "Copies", std::to_string(setup.copies));
+    return ReplaceFile(path_, file.Text(), Durability::Flushed, 0600);
 }
 
 std::string AppSettings::DataDrive(std::string_view whenAbsent) const {

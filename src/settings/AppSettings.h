@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "PrinterSetup.h"
 #include "platform/Outcome.h"
 
 namespace zelj {
@@ -37,6 +38,11 @@ class AppSettings {
 
     // [Settings] PrinterPort: the device of the port route; nullopt when absent or empty.
     std::optional<std::filesystem::path> PrinterPort() const;
+
+    // [Settings] PrinterName, PaperSize, Copies: the printer route's queue, paper and
+    // copies as chosen in "Printer..."; empty names and one copy when absent.
+    PrinterSetup Printer() const;
+    Status SetPrinter(const PrinterSetup& setup) const;
 
     // [Path] FilePath: the data drive, or `whenAbsent`. An empty value means no drive
     // is remembered.

@@ -163,6 +163,14 @@ void MainMenu::BuildMenuBar() {
         Remember(State().Settings.SetPrintToDosPort(State().DosPortPrinting));
     });
 
+    printerAction_ = options->addAction(QStringLiteral("P&rinter..."));
+    printerAction_->setObjectName("mnuPrinter");
+    connect(printerAction_, &QAction::triggered, this, [this] {
+        if (const auto chosen = State().Ui.ChoosePrinter(State().Settings.Printer())) {
+            Remember(State().Settings.SetPrinter(*chosen));
+        }
+    });
+
     aboutAction_ = menuBar_->addAction(QStringLiteral("&About..."));
     aboutAction_->setObjectName("mnuAbout");
     aboutAction_->setEnabled(false);

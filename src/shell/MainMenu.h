@@ -66,6 +66,7 @@ class MainMenu : public MenuScreen {
     QGroupBox* ClientFrame() const { return clientFrame_; }
     QAction* NumLockAction() const { return numLockAction_; }
     QAction* DosPortAction() const { return dosPortAction_; }
+    QAction* PrinterAction() const { return printerAction_; }
     QAction* SelectDriveAction() const { return selectDriveAction_; }
 
  protected:
@@ -93,6 +94,7 @@ class MainMenu : public MenuScreen {
     QAction* selectDriveAction_ = nullptr;
     QAction* numLockAction_ = nullptr;
     QAction* dosPortAction_ = nullptr;
+    QAction* printerAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QWidget* stage_;
     QLabel* logo_;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
@@ -140,6 +141,9 @@ class ReportOutputTest : public QObject {
         QCOMPARE(fixture.ui.Shown()[0].icon, BoxIcon::Critical);
         QVERIFY(fixture.ui.Shown()[0].text.find("No printer") != std::string::npos);
         QVERIFY(fixture.ui.Shown()[1].text.find(port.string()) != std::string::npos);
+        // The way out is named: the menu choice that switches to the system's printer.
+        QVERIFY(fixture.ui.Shown()[1].text.find(
+                    "turn off \"Print to DOS port\" in the Options menu") != std::string::npos);
     }
 
     void AReportThatCannotBeWrittenIsToldAndNothingIsShown() {
@@ -179,7 +183,7 @@ class ReportOutputTest : public QObject {
         const std::string golden =
             ReadBytes(std::filesystem::path(ZELJ_REPORT_GOLDEN_DIR) / "typical_male.prn");
         const std::string text = golden.substr(0, golden.size() - 1);
-        QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}));
+        QVERIFY(SaveReportsAsPdf(folder / "report.pdf", {text}, QPageSize(QPageSize::Letter)));
 
         QProcess process;
         process.start(pdftotext,
@@ -193,6 +197,45 @@ class ReportOutputTest : public QObject {
         QCOMPARE(pdfPages.size(), reportPages.size() + 1);
         for (std::size_t page = 0; page < reportPages.size(); ++page) {
             QCOMPARE(PageWords(pdfPages[page]), PageWords(reportPages[page]));
+        }
+    }
+
+    // The PDF is drawn on the paper chosen in "Printer...", or on the system's paper,
+    // and says it comes from ZEL-J.
+    void APdfIsOnTheChosenOrTheSystemsPaperAndNamesItsAuthor() {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        if (pdfinfo.isEmpty()) {
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        }
+        qputenv("PAPERSIZE", "a4");
+        QCOMPARE(ReportPaper({}).id(), QPageSize::A4);
+        qputenv("PAPERSIZE", "letter");
+        QCOMPARE(ReportPaper({}).id(), QPageSize::Letter);
+        QCOMPARE(ReportPaper({.printer = "", .paper = "A4", .copies = 1}).id(), QPageSize::A4);
+        qunsetenv("PAPERSIZE");
+
+        TempFolder folder;
+        struct Case {
+            QPageSize::PageSizeId paper;
+            const char* pageSize;
+        };
+        for (const Case c : {Case{QPageSize::A4, "(A4)"}, Case{QPageSize::Letter, "(letter)"}}) {
+            const auto file = folder / "report.pdf";
+            std::filesystem::remove(file);
+            QVERIFY(SaveReportsAsPdf(file, {"\r\n  NAME: A\r\n\f\r\n  NAME: A  -2-\r"},
+                                     QPageSize(c.paper)));
+            struct stat mode {};
+            QCOMPARE(::stat(file.c_str(), &mode), 0);
+            QCOMPARE(mode.st_mode & 0777, 0600u);
+            QProcess process;
+            process.start(pdfinfo, {QString::fromStdString(file.string())});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            const QString info = QString::fromUtf8(process.readAllStandardOutput());
+            QVERIFY2(info.contains(QRegularExpression("Author: +ZEL-J\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Creator: +ZEL-J\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Pages: +2\n")), qPrintable(info));
+            QVERIFY2(info.contains(c.pageSize), qPrintable(info));
         }
     }
 

@@ -1,7 +1,10 @@
-// The report text as the viewer and the printer take it, and its cutting into pages.
+// The report text as the viewer and the printer take it, its cutting into pages, and the
+// system's paper.
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "output/printing/ReportText.h"
+#include "output/printing/SystemPaper.h"
+#include "support/TempFolder.h"
 
 namespace zelj::testing {
 namespace {
@@ -39,6 +42,27 @@ TEST(ReportTextOf, DropsOnlyTheFinalCharacter) {
     EXPECT_EQ(ReportTextOf("A\r\n\f\r\nB\r\n"), "A\r\n\f\r\nB\r");
     EXPECT_EQ(ReportTextOf("\n"), "");
     EXPECT_EQ(ReportTextOf(""), "");
+}
+
+// libpaper's rule: the variable first, then the first word of the file that is not a
+// comment.
+TEST(SystemPaperName, IsThePapersizeVariableOrTheFirstWordOfTheFile) {
+    TempFolder folder;
+    const char* before = std::getenv("PAPERSIZE");
+    const std::string saved = before != nullptr ? before : "";
+    ::unsetenv("PAPERSIZE");
+    EXPECT_EQ(SystemPaperName(folder / "none"), std::nullopt);
+    WriteBytes(folder / "papersize", "# the paper of this system\n\n  a4  \nletter\n");
+    EXPECT_EQ(SystemPaperName(folder / "papersize"), std::optional<std::string>("a4"));
+    WriteBytes(folder / "empty", "# nothing\n");
+    EXPECT_EQ(SystemPaperName(folder / "empty"), std::nullopt);
+    ::setenv("PAPERSIZE", "letter", 1);
+    EXPECT_EQ(SystemPaperName(folder / "papersize"), std::optional<std::string>("letter"));
+    if (before != nullptr) {
+        ::setenv("PAPERSIZE", saved.c_str(), 1);
+    } else {
+        ::unsetenv("PAPERSIZE");
+    }
 }
 
 }  // namespace

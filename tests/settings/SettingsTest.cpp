@@ -160,6 +160,19 @@ TEST(AppSettings, EachSettingIsReadFromItsOwnSectionAndKey) {
     EXPECT_EQ(settings.PrinterPort(), std::nullopt) << "an empty port is no port";
 }
 
+TEST(AppSettings, ThePrinterChoiceReadsBackAndBadCopiesAreOne) {
+    TempFolder folder;
+    const AppSettings settings(folder.path());
+    EXPECT_EQ(settings.Printer(), PrinterSetup{});
+    const PrinterSetup chosen{.printer = "Front Desk", .paper = "Letter", .copies = 3};
+    ASSERT_TRUE(settings.SetPrinter(chosen));
+    EXPECT_EQ(settings.Printer(), chosen);
+    for (const char* copies : {"0", "-2", "two", "3x", ""}) {
+        WriteBytes(settings.FilePath(), std::string("[Settings]\r\nCopies=") + copies + "\r\n");
+        EXPECT_EQ(settings.Printer().copies, 1) << '"' << copies << '"';
+    }
+}
+
 TEST(AppSettings, WritingIntoAProtectedFolderIsWriteProtectedAndChangesNothing) {
     TempFolder folder;
     const AppSettings settings(folder.path());
