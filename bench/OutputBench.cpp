@@ -82,21 +82,17 @@ void BM_FullDiskToOnePdf(benchmark::State& bench) {
         reports.push_back({slot, slot});
     }
     const fs::path pdf = fs::path(setup.scratch.path().toStdString()) / "all.pdf";
-    const auto reportFile = zelj::ReportFilePath(setup.state.ProgramFolder);
     for (auto _ : bench) {
         std::vector<std::string> texts;
         const auto result = zelj::RunReportBatch(
             setup.state, reports,
-            [&](const zelj::BatchReport&) -> zelj::Status {
-                auto text = zelj::ReadReportText(reportFile);
-                if (!text) {
-                    return text.error();
-                }
-                texts.push_back(std::move(text).value());
+            [&](const zelj::BatchReport&, std::string& report) -> zelj::Status {
+                texts.push_back(zelj::ReportTextOf(report));
                 return zelj::Success();
             },
             [](const QString&, int, int) { return true; });
-        if (result.failure || !zelj::SaveReportsAsPdf(setup.state, pdf, texts)) {
+        if (result.failure ||
+            !zelj::SaveReportsAsPdf(setup.state, pdf, texts, QPageSize(QPageSize::Letter))) {
             bench.SkipWithError("the batch failed");
             return;
         }

@@ -1,6 +1,6 @@
 // Writing reports: one report in memory, all 51 clients of a full disk scored and
-// written as the program does it, and the whole `zelj-cli report` process against a
-// bare process that copies a report of the same size.
+// written as the program does it, the writing half of a batch of 51 reports, and the whole
+// `zelj-cli report` process against a bare process that copies a report of the same size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "output/printing/BatchFiles.h"
 #include "report/WriteReport.h"
 #include "scoring/LoadScoringTables.h"
 #include "scoring/ScoreAndReport.h"
@@ -132,7 +133,7 @@ void ScoreAndWriteFullDisk(benchmark::State& state) {
     for (auto _ : state) {
         for (int client = 1; client <= zelj::kMaxClients; ++client) {
             data.CurrentClient = client;
-            const zelj::Status written = zelj::ScoreAndReport(folders.Home(), data, writer);
+            const auto written = zelj::ScoreAndReport(folders.Home(), data, writer);
             if (!written) {
                 state.SkipWithError(written.error().message.c_str());
                 return;
@@ -142,6 +143,31 @@ void ScoreAndWriteFullDisk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * zelj::kMaxClients);
 }
 BENCHMARK(ScoreAndWriteFullDisk)->Unit(benchmark::kMillisecond);
+
+// The writing half of printing all reports of a full disk, as a batch does it: each
+// client scored, its report written into its numbered copy (temp1 ... temp51) and kept
+// in memory for printing, and the last one into report.prn.
+void BatchFullDisk(benchmark::State& state) {
+    Folders folders;
+    auto data = LoadedDisk(folders);
+    for (auto _ : state) {
+        zelj::BatchReportWriter writer(folders.Home());
+        for (int client = 1; client <= zelj::kMaxClients; ++client) {
+            const auto written = writer.Write(data, client, client);
+            benchmark::DoNotOptimize(written);
+            if (!written) {
+                state.SkipWithError(written.error().message.c_str());
+                return;
+            }
+        }
+        if (!writer.Finish()) {
+            state.SkipWithError("report.prn could not be written");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * zelj::kMaxClients);
+}
+BENCHMARK(BatchFullDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs a program to its end with its standard output discarded.
 bool RunProcess(const std::vector<std::string>& words) {

@@ -86,7 +86,7 @@ void ScoreFullDiskReloadingTables(benchmark::State& state) {
     data.ClientCount = zelj::kMaxClients;
     const zelj::ReportWriter keep = [](const zelj::ScoringRun& run, const zelj::ScoringTables&) {
         benchmark::DoNotOptimize(run.ScaleResults);
-        return zelj::Success();
+        return zelj::Outcome<std::string>(std::string());
     };
     for (auto _ : state) {
         for (int client = 1; client <= zelj::kMaxClients; ++client) {

@@ -1,6 +1,5 @@
 #include "StartUp.h"
 
-#include "settings/ProfileFile.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
@@ -15,9 +14,8 @@ void ReadProgramFolder(AppState& state) {
         state.QuestionDbPath = bank.value().path();
         state.QuestionDb.emplace(std::move(bank).value());
     }
-    state.SoundPath = state.Settings.ReadPath("SndPath", state.ProgramFolder.string());
-    state.DistributorCode =
-        ReadProfileString(state.Settings.FilePath(), "Settings", "DistributorCode").value_or("");
+    state.SoundPath = state.Settings.SoundFolder(state.ProgramFolder.string());
+    state.DistributorCode = state.Settings.DistributorCode();
 }
 
 }  // namespace
@@ -39,11 +37,11 @@ bool StartUp(AppState& state, MainMenu& menu, DataDriveSelection& drives,
         screens.resumeTest(state, menu);
     }
     menu.Activate();
-    menu.SetNumLockOn(state.Settings.ReadBoolean("NumLock"));
+    menu.SetNumLockOn(state.Settings.NumLockAlwaysOn());
     // The printing choice is remembered like Num Lock, so it is applied like Num Lock; a
     // folder where it was never chosen prints to the system's printer, which every
     // machine has, rather than to a port that most lack.
-    menu.SetDosPortPrinting(state.Settings.ReadBoolean("PrintDOS", false));
+    menu.SetDosPortPrinting(state.Settings.PrintToDosPort());
     menu.SetCloseOthersOnActivate(true);
     state.SectionEnd = {0, 202, 230};
     return true;

@@ -33,10 +33,10 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
     ReportWriter writer = ReportWriterFor(home, ReportFilePath(home));
     CommandOutput written = CommandOutput::File;
     if (outOption) {
-        writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Status {
-            const auto report = ComposeReport(run, tables, home);
+        writer = [&](const ScoringRun& run, const ScoringTables& tables) -> Outcome<std::string> {
+            auto report = ComposeReport(run, tables, home);
             if (!report) {
-                return report.error();
+                return report;
             }
             const auto output = WriteCommandOutput(
                 *outOption, report.value(), ProgramFiles(home, contents->path.parent_path()), out);
@@ -44,10 +44,10 @@ int ReportClient(const Arguments& args, std::ostream& out, std::ostream& err) {
                 return output.error();
             }
             written = output.value();
-            return Success();
+            return report;
         };
     }
-    const Status reported = ScoreAndReport(home, data, writer);
+    const auto reported = ScoreAndReport(home, data, writer);
     if (!reported) {
         err << "zelj-cli: no report written: " << reported.error().message << "\n";
         return 1;

@@ -32,6 +32,13 @@ bool BatchProgressDialog::Step(const QString& step, int done, int total) {
     return !wasCanceled();
 }
 
+KeepWaiting BatchProgressDialog::WhileWaiting() {
+    return [this] {
+        QApplication::processEvents();
+        return !wasCanceled();
+    };
+}
+
 BatchProgress BatchProgressDialog::AsProgress() {
     return [this](const QString& step, int done, int total) { return Step(step, done, total); };
 }

@@ -3,6 +3,7 @@
 #include <QProgressDialog>
 
 #include "ReportBatch.h"
+#include "ReportPrinter.h"
 
 namespace zelj {
 
@@ -17,6 +18,8 @@ class BatchProgressDialog : public QProgressDialog {
     // Shows the step and lets the screen answer; false once Cancel has been pressed.
     bool Step(const QString& step, int done, int total);
     BatchProgress AsProgress();
+    // While one report goes to the port: painting, and false once Cancel has been pressed.
+    KeepWaiting WhileWaiting();
 };
 
 }  // namespace zelj

@@ -13,7 +13,6 @@
 #include "ReportPdf.h"
 #include "SaveOutput.h"
 #include "output/printing/ReportText.h"
-#include "report/WriteReport.h"
 #include "ui/ListLine.h"
 #include "ui/ScreenHelpers.h"
 
@@ -194,7 +193,10 @@ void PrintSelected::PrintReports() {
     }
     BatchProgressDialog progress(QStringLiteral("Print Selected Reports"), this);
     const BatchResult result = RunReportBatch(
-        State(), reports, [this](const BatchReport&) { return printer_.Print(); },
+        State(), reports,
+        [this, &progress](const BatchReport&, std::string& report) {
+            return printer_.Print(report, progress.WhileWaiting());
+        },
         progress.AsProgress());
     progress.close();
     ReportBatchEnd(State(), result, static_cast<int>(reports.size()), "Print Selected Reports",
@@ -222,25 +224,22 @@ void PrintSelected::SavePdf() {
     if (!target) {
         return;
     }
-    const auto reportFile = ReportFilePath(State().ProgramFolder);
+    const QPageSize paper = ReportPaper(State().Settings.Printer());
     std::vector<std::string> texts;
-    BatchDelivery deliver = [&](const BatchReport& report) -> Status {
-        auto text = ReadReportText(reportFile);
-        if (!text) {
-            return text.error();
-        }
+    BatchDelivery deliver = [&](const BatchReport& report, std::string& bytes) -> Status {
+        std::string text = ReportTextOf(bytes);
         if (oneFile == BoxAnswer::Yes) {
-            texts.push_back(std::move(text).value());
+            texts.push_back(std::move(text));
             return Success();
         }
         return SaveReportsAsPdf(
-            State(), *target / ("client-" + std::to_string(report.slot) + ".pdf"), {text.value()});
+            State(), *target / ("client-" + std::to_string(report.slot) + ".pdf"), {text}, paper);
     };
     BatchProgressDialog progress(QStringLiteral("Save as PDF"), this);
     BatchResult result = RunReportBatch(State(), reports, deliver, progress.AsProgress());
     progress.close();
     if (oneFile == BoxAnswer::Yes && !result.failure && !result.cancelled) {
-        if (const Status saved = SaveReportsAsPdf(State(), *target, texts); !saved) {
+        if (const Status saved = SaveReportsAsPdf(State(), *target, texts, paper); !saved) {
             result.failure = "The PDF file could not be written:\n" + saved.error().message;
             result.delivered = 0;
         }
@@ -260,7 +259,10 @@ void PrintAllReports(AppState& state, ReportPrinter& printer, QWidget* parent) {
     }
     BatchProgressDialog progress(QStringLiteral("Print All Reports"), parent);
     const BatchResult result = RunReportBatch(
-        state, reports, [&printer](const BatchReport&) { return printer.Print(); },
+        state, reports,
+        [&printer, &progress](const BatchReport&, std::string& report) {
+            return printer.Print(report, progress.WhileWaiting());
+        },
         progress.AsProgress());
     progress.close();
     state.Clients.CurrentClient = 1;

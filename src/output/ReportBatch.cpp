@@ -2,8 +2,6 @@
 
 #include "output/printing/BatchFiles.h"
 #include "platform/AsciiText.h"
-#include "report/WriteReport.h"
-#include "scoring/ScoreAndReport.h"
 
 namespace zelj {
 namespace {
@@ -24,25 +22,29 @@ BatchResult RunReportBatch(AppState& state, const std::vector<BatchReport>& repo
                            const BatchDelivery& deliver, const BatchProgress& progress) {
     BatchResult result;
     const int count = static_cast<int>(reports.size());
-    const auto& folder = state.ProgramFolder;
+    BatchReportWriter writer(state.ProgramFolder);
+    std::vector<std::string> written;
+    written.reserve(reports.size());
     int done = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !result.cancelled && !result.failure; ++i) {
         const BatchReport& report = reports[static_cast<std::size_t>(i)];
         if (!progress(Step("Writing", i + 1, count), done++, 2 * count)) {
             result.cancelled = true;
-            return result;
-        }
-        state.Clients.CurrentClient = report.slot;
-        const auto reportFile = ReportFilePath(folder);
-        Status written = ScoreAndReport(folder, state.Clients, ReportWriterFor(folder, reportFile));
-        if (written) {
-            written = CopyReportFile(reportFile, BatchCopyPath(folder, report.copyNumber));
-        }
-        if (!written) {
+        } else if (auto bytes = writer.Write(state.Clients, report.slot, report.copyNumber);
+                   !bytes) {
             result.failure = "The report of " + ClientLabel(state, report.slot) +
-                             " could not be written:\n" + written.error().message;
-            return result;
+                             " could not be written:\n" + bytes.error().message;
+        } else {
+            written.push_back(std::move(bytes).value());
         }
+    }
+    // Also after a cancel or a failure: the report file then holds the last report
+    // written, as it would have had each report been written into it.
+    if (const Status finished = writer.Finish(); !finished && !result.failure) {
+        result.failure = "The report file could not be written:\n" + finished.error().message;
+    }
+    if (result.cancelled || result.failure) {
+        return result;
     }
     for (int i = 0; i < count; ++i) {
         const BatchReport& report = reports[static_cast<std::size_t>(i)];
@@ -50,10 +52,10 @@ BatchResult RunReportBatch(AppState& state, const std::vector<BatchReport>& repo
             result.cancelled = true;
             return result;
         }
-        Status delivered =
-            CopyReportFile(BatchCopyPath(folder, report.copyNumber), ReportFilePath(folder));
-        if (delivered) {
-            delivered = deliver(report);
+        const Status delivered = deliver(report, written[static_cast<std::size_t>(i)]);
+        if (!delivered && !progress(QString(), done, 2 * count)) {
+            result.cancelled = true;  // stopped within the report by the Cancel
+            return result;
         }
         if (!delivered) {
             result.failure = "The report of " + ClientLabel(state, report.slot) +

@@ -22,8 +22,10 @@ struct BatchReport {
 // between two reports.
 using BatchProgress = std::function<bool(const QString& step, int done, int total)>;
 
-// What is done with each report once all are written: REPORT.PRN holds it again.
-using BatchDelivery = std::function<Status(const BatchReport&)>;
+// What is done with each report once all are written, given the report's bytes (which
+// the port route lengthens by its form-feed line). A delivery that fails because the
+// batch was cancelled while it ran counts as the cancel, not as a failure.
+using BatchDelivery = std::function<Status(const BatchReport&, std::string& report)>;
 
 struct BatchResult {
     int delivered = 0;
@@ -31,9 +33,9 @@ struct BatchResult {
     std::optional<std::string> failure;  // which client and why; the batch stopped there
 };
 
-// Several reports in a row: each client's report is written into REPORT.PRN and copied
-// to its numbered copy in the program folder; when all are written, each copy in turn
-// is copied back over REPORT.PRN and delivered (printed, or drawn into a PDF).
+// Several reports in a row: each client's report is written into REPORT.PRN and its
+// numbered copy in the program folder (BatchReportWriter) and kept in memory; when all
+// are written, each in turn is delivered (printed, or drawn into a PDF) from memory.
 // CurrentClient is left at the last client written. The first failure stops the batch.
 BatchResult RunReportBatch(AppState& state, const std::vector<BatchReport>& reports,
                            const BatchDelivery& deliver, const BatchProgress& progress);

@@ -1,32 +1,32 @@
 #include "ReportPdf.h"
 
 #include <QBuffer>
-#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include "ReportRenderer.h"
 #include "SaveOutput.h"
+#include "output/printing/PdfInfo.h"
 #include "platform/FileAccess.h"
 
 namespace zelj {
 
-Outcome<std::string> DrawReportsAsPdf(const std::vector<std::string>& reportTexts) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
+Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts,
+                                  const QPageSize& paper) {
+    QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("ZEL-J report"));
-        writer.setCreator(QStringLiteral("ZEL-J"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                          QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
         if (!RenderReports(writer, reportTexts)) {
             return FileError{FileErrorKind::Other, "the PDF could not be drawn"};
         }
-    }
-    return pdf.toStdString();
+    }  // the writer finishes the PDF when it goes
+    // Qt's writer has no author field: the document information is added after it.
+    return WithDocumentInfo(buffer.data().toStdString(),
+                            {.title = "ZEL-J report", .author = "ZEL-J", .creator = "ZEL-J"});
 }
 
 std::optional<std::filesystem::path> ChoosePdfFile(AppState& state, const std::string& title) {
@@ -44,10 +44,10 @@ Status WritePdfFile(const AppState& state, const std::filesystem::path& pdfFile,
 }
 
 Status SaveReportsAsPdf(const AppState& state, const std::filesystem::path& pdfFile,
-                        const std::vector<std::string>& reportTexts) {
-    const auto pdf = DrawReportsAsPdf(reportTexts);
+                        const std::vector<std::string>& reportTexts, const QPageSize& paper) {
+    const auto pdf = ReportsAsPdf(reportTexts, paper);
     if (!pdf) {
-        return FileError{FileErrorKind::Other, QuotedPath(pdfFile) + ": " + pdf.error().message};
+        return FileError{pdf.error().kind, QuotedPath(pdfFile) + ": " + pdf.error().message};
     }
     return WritePdfFile(state, pdfFile, pdf.value());
 }

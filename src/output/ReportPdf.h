@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,9 +12,11 @@
 
 namespace zelj {
 
-// Reports (report file texts) as the bytes of one PDF, drawn by the renderer of the
-// printer on US Letter pages, so the PDF is what the paper would be.
-Outcome<std::string> DrawReportsAsPdf(const std::vector<std::string>& reportTexts);
+// Reports (report file texts) drawn into one PDF in memory by the renderer of the
+// printer on pages of `paper`, so the PDF is what the paper would be; its bytes, or why
+// it could not be drawn. The document says it comes from ZEL-J (author and creator).
+Outcome<std::string> ReportsAsPdf(const std::vector<std::string>& reportTexts,
+                                  const QPageSize& paper);
 
 // The save dialog of a PDF: in the data drive's folder with today's report name
 // suggested; the name chosen gets ".pdf" when it has no such ending.
@@ -27,7 +30,7 @@ Status WritePdfFile(const AppState& state, const std::filesystem::path& pdfFile,
 
 // Draws the reports into one PDF file written by WritePdfFile.
 Status SaveReportsAsPdf(const AppState& state, const std::filesystem::path& pdfFile,
-                        const std::vector<std::string>& reportTexts);
+                        const std::vector<std::string>& reportTexts, const QPageSize& paper);
 
 // The chosen name with ".pdf" added when it has no such ending.
 std::filesystem::path WithPdfSuffix(std::filesystem::path file);

@@ -91,20 +91,11 @@ QString ViewReport::Displayed(const std::string& reportText) {
 
 bool ViewReport::LoadReport() {
     const auto& folder = State().ProgramFolder;
-    const auto reportFile = ReportFilePath(folder);
-    Status written = Success();
-    {
+    auto written = [&] {
         const BusyPointer busy;
-        written = ScoreAndReport(folder, State().Clients, ReportWriterFor(folder, reportFile));
-        if (written) {
-            auto text = ReadReportText(reportFile);
-            if (text) {
-                reportText_ = std::move(text).value();
-            } else {
-                written = text.error();
-            }
-        }
-    }
+        return ScoreAndReport(folder, State().Clients,
+                              ReportWriterFor(folder, ReportFilePath(folder)));
+    }();
     if (!written) {
         State().Ui.Show({"Client Report", BoxIcon::Critical, BoxButtons::OK,
                          "The report could not be written, so there is nothing to show or "
@@ -112,6 +103,8 @@ bool ViewReport::LoadReport() {
                              written.error().message});
         return false;
     }
+    reportBytes_ = std::move(written).value();
+    reportText_ = ReportTextOf(reportBytes_);
     Text1_->setPlainText(Displayed(reportText_));
     return true;
 }
@@ -168,7 +161,7 @@ void ViewReport::CarryOut(int choice) {
 }
 
 void ViewReport::Print() {
-    if (const Status printed = printer_.Print(); !printed) {
+    if (const Status printed = printer_.Print(reportBytes_); !printed) {
         State().Ui.Show(
             {"Print Report", BoxIcon::Critical, BoxButtons::OK, printed.error().message});
     }
@@ -180,6 +173,7 @@ void ViewReport::ShowPreview() {
         // Without a printer the preview still shows the pages, on Letter paper.
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(ReportPaper(State().Settings.Printer()));
     }
     printer->setDocName(QStringLiteral("ZEL-J report"));
     QPrintPreviewDialog preview(printer.get(), this);
@@ -198,7 +192,9 @@ void ViewReport::SavePdf() {
     if (!chosen) {
         return;
     }
-    if (const Status saved = SaveReportsAsPdf(State(), *chosen, {reportText_}); !saved) {
+    if (const Status saved = SaveReportsAsPdf(State(), *chosen, {reportText_},
+                                              ReportPaper(State().Settings.Printer()));
+        !saved) {
         State().Ui.Show({"Save as PDF", BoxIcon::Critical, BoxButtons::OK,
                          "The PDF file could not be written.\n\n" + saved.error().message});
     }

@@ -21,7 +21,7 @@ class ViewReport : public MenuScreen {
     explicit ViewReport(AppState& state, QWidget* parent = nullptr);
     ViewReport(AppState& state, ReportPrinter& printer, QWidget* parent = nullptr);
 
-    // Scores CurrentClient, writes its report and shows it. False, after telling the
+    // Scores CurrentClient, writes its report and shows it from memory. False, after telling the
     // user why, when no report could be written; the viewer then has nothing to show.
     bool LoadReport();
 
@@ -47,6 +47,9 @@ class ViewReport : public MenuScreen {
     std::unique_ptr<ReportPrinter> ownPrinter_;
     ReportPrinter& printer_;
     QPlainTextEdit* Text1_;
+    // As written for this client; the port route adds its form-feed line to it with
+    // every print, as it does to the report file.
+    std::string reportBytes_;
     std::string reportText_;
     bool activated_ = false;
 };

@@ -24,7 +24,7 @@ struct NumberedLine {
 // A file is a list of sections, each opened by a line holding only its label
 // ("LOW", "MEDIUM-HIGH", ...) and closed by a line "END"; text outside sections is
 // ignored. Files are Windows-1252 with CR LF or LF line ends, and each is read once
-// per report.
+// per object: once per report, or once for a whole batch of reports.
 class ParagraphFiles {
  public:
     explicit ParagraphFiles(std::filesystem::path folder);

@@ -94,6 +94,11 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& programFolder)
 Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& tables,
                                    const std::filesystem::path& programFolder) {
     ParagraphFiles paragraphs(programFolder);
+    return ComposeReport(run, tables, paragraphs);
+}
+
+Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& tables,
+                                   ParagraphFiles& paragraphs) {
     ReportContext report{.run = run,
                          .tables = tables,
                          .paragraphs = paragraphs,
@@ -111,18 +116,26 @@ Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& t
     return report.page.Bytes();
 }
 
-Status WriteReport(const ScoringRun& run, const ScoringTables& tables,
-                   const std::filesystem::path& programFolder,
-                   const std::filesystem::path& reportPath) {
-    auto bytes = ComposeReport(run, tables, programFolder);
-    if (!bytes) {
-        return bytes.error();
+Outcome<std::string> WriteReportFile(Outcome<std::string> composed,
+                                     const std::filesystem::path& reportPath) {
+    if (!composed) {
+        return composed;
     }
     // Replaced as one step, so nobody ever reads half a report. Not flushed as client
-    // records are: every view and print writes the report afresh before reading it, so
-    // a report lost in a power cut costs nothing, while a flush per report would make
-    // printing all reports several times slower.
-    return ReplaceFile(reportPath, bytes.value(), Durability::Unflushed);
+    // records are: every view and print writes the report afresh, so a report lost in a
+    // power cut costs nothing, while a flush per report would make printing all reports
+    // several times slower.
+    if (const Status written = ReplaceFile(reportPath, composed.value(), Durability::Unflushed);
+        !written) {
+        return written.error();
+    }
+    return composed;
+}
+
+Outcome<std::string> WriteReport(const ScoringRun& run, const ScoringTables& tables,
+                                 const std::filesystem::path& programFolder,
+                                 const std::filesystem::path& reportPath) {
+    return WriteReportFile(ComposeReport(run, tables, programFolder), reportPath);
 }
 
 ReportWriter ReportWriterFor(std::filesystem::path programFolder,

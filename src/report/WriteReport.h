@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ParagraphFiles.h"
 #include "platform/Outcome.h"
 #include "scoring/ScoreAndReport.h"
 #include "scoring/ScoringTables.h"
@@ -22,13 +23,22 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& programFolder)
 // section.
 Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& tables,
                                    const std::filesystem::path& programFolder);
+// The same with paragraph files already opened, which keep what they have read for the
+// next report of a batch.
+Outcome<std::string> ComposeReport(const ScoringRun& run, const ScoringTables& tables,
+                                   ParagraphFiles& paragraphs);
 
-// Composes the report and replaces `reportPath` with it in one step: until the whole
-// report is written the old file stays as it was, so a failed run never leaves half a
-// report that could be printed as if it were whole.
-Status WriteReport(const ScoringRun& run, const ScoringTables& tables,
-                   const std::filesystem::path& programFolder,
-                   const std::filesystem::path& reportPath);
+// Replaces `reportPath` with a composed report in one step: until the whole report is
+// written the old file stays as it was, so a failed run never leaves half a report that
+// could be printed as if it were whole. The bytes come back for the caller to show or
+// print without reading the file again.
+Outcome<std::string> WriteReportFile(Outcome<std::string> composed,
+                                     const std::filesystem::path& reportPath);
+
+// Composes the report and writes it into `reportPath` (WriteReportFile).
+Outcome<std::string> WriteReport(const ScoringRun& run, const ScoringTables& tables,
+                                 const std::filesystem::path& programFolder,
+                                 const std::filesystem::path& reportPath);
 
 // The report writer step of ScoreAndReport for a program folder and report file.
 ReportWriter ReportWriterFor(std::filesystem::path programFolder, std::filesystem::path reportPath);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "AppSettings.h"
-#include "ProfileFile.h"
 #include "Sha256.h"
 #include "platform/AsciiText.h"
 
@@ -163,21 +162,18 @@ std::string SecretCode::Stored() const {
 }
 
 Outcome<SecretCode> ReadSecretCode(const std::filesystem::path& programFolder) {
-    const auto path = programFolder / AppSettings::kFileName;
-    const auto profile = ProfileFile::Load(path);
-    if (!profile) {
-        return profile.error();
-    }
-    const auto stored = profile.value().Read(SecretCode::kSection, SecretCode::kKey);
+    const auto stored = AppSettings(programFolder).StoredSecretCode();
     if (!stored) {
+        return stored.error();
+    }
+    if (!stored.value()) {
         return SecretCode::Default();
     }
-    return SecretCode::Parse(*stored);
+    return SecretCode::Parse(*stored.value());
 }
 
 Status WriteSecretCode(const std::filesystem::path& programFolder, const SecretCode& code) {
-    return WriteProfileString(programFolder / AppSettings::kFileName, SecretCode::kSection,
-                              SecretCode::kKey, code.Stored());
+    return AppSettings(programFolder).SetStoredSecretCode(code.Stored());
 }
 
 }  // namespace zelj

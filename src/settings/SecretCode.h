@@ -17,8 +17,6 @@ class SecretCode {
  public:
     static constexpr std::string_view kDefault = "Z";
     static constexpr std::size_t kMaxLength = 8;
-    static constexpr std::string_view kSection = "Security";
-    static constexpr std::string_view kKey = "SecretCode";
 
     // The code a new program folder starts with, until a supervisor sets another.
     static SecretCode Default();

@@ -98,7 +98,7 @@ DriveOutcome DataDriveSelection::Select(bool atStartUp) {
     std::filesystem::path candidate;
     for (;;) {
         if (takeRemembered) {
-            candidate = state_.Settings.ReadPath(kDrivePathKey, homeDataFolder_.string());
+            candidate = state_.Settings.DataDrive(homeDataFolder_.string());
             takeRemembered = false;
             if (candidate.empty()) {
                 continue;  // no drive is remembered: the user is asked at once
@@ -176,19 +176,7 @@ DataDriveSelection::Attempt DataDriveSelection::Try(const std::filesystem::path&
                             std::to_string(kMaxClients) +
                             " of them; the others stay on the disk unchanged."});
     }
-    // A path the settings file would cut short would name another folder at the next
-    // start, so such a drive is used now but asked for again next time: an empty entry
-    // replaces the drive remembered before, which would otherwise be taken silently.
-    std::string remembered = candidate.string();
-    if (remembered.size() > AppSettings::kMaxPathLength) {
-        state_.Ui.Show({"Data Disk", BoxIcon::Information, BoxButtons::OK,
-                        "The path of this data drive is longer than " +
-                            std::to_string(AppSettings::kMaxPathLength) +
-                            " characters, so it cannot be remembered. The drive will be asked "
-                            "for at the next start."});
-        remembered.clear();
-    }
-    if (const auto written = state_.Settings.WritePath(kDrivePathKey, remembered); !written) {
+    if (const auto written = state_.Settings.SetDataDrive(candidate); !written) {
         state_.Ui.Show({"Settings", BoxIcon::Exclamation, BoxButtons::OK,
                         "The data drive could not be remembered for the next start.\n\n" +
                             written.error().message});

@@ -46,9 +46,6 @@ class DataDriveSelection {
     std::filesystem::path homeDataFolder_;
 };
 
-// The key of zelj.ini that remembers the drive.
-inline constexpr std::string_view kDrivePathKey = "FilePath";
-
 // The mount points of /proc/mounts (given as text) that can hold a removable data disk:
 // those under /media, /mnt and /run/media, in the order listed.
 std::vector<std::filesystem::path> RemovableMounts(std::string_view procMounts);

@@ -154,14 +154,22 @@ void MainMenu::BuildMenuBar() {
     numLockAction_->setChecked(numLockOn_);
     connect(numLockAction_, &QAction::triggered, this, [this] {
         SetNumLockOn(!numLockOn_);
-        Remember("NumLock", numLockOn_);
+        Remember(State().Settings.SetNumLockAlwaysOn(numLockOn_));
     });
     dosPortAction_ = options->addAction(QStringLiteral("&Print to DOS port"));
     dosPortAction_->setObjectName("mnuPrintDOS");
     dosPortAction_->setCheckable(true);
     connect(dosPortAction_, &QAction::triggered, this, [this] {
         SetDosPortPrinting(!State().DosPortPrinting);
-        Remember("PrintDOS", State().DosPortPrinting);
+        Remember(State().Settings.SetPrintToDosPort(State().DosPortPrinting));
+    });
+
+    printerAction_ = options->addAction(QStringLiteral("P&rinter..."));
+    printerAction_->setObjectName("mnuPrinter");
+    connect(printerAction_, &QAction::triggered, this, [this] {
+        if (const auto chosen = State().Ui.ChoosePrinter(State().Settings.Printer())) {
+            Remember(State().Settings.SetPrinter(*chosen));
+        }
     });
 
     aboutAction_ = menuBar_->addAction(QStringLiteral("&About..."));
@@ -222,8 +230,8 @@ void MainMenu::ShowBranding() {
 
 // A setting the user just changed is written at once; if it cannot be, the user is
 // told, as the change would be lost at the next start.
-void MainMenu::Remember(std::string_view key, bool value) {
-    if (const auto written = State().Settings.WriteBoolean(key, value); !written) {
+void MainMenu::Remember(const Status& written) {
+    if (!written) {
         State().Ui.Show(
             {"Settings", BoxIcon::Exclamation, BoxButtons::OK,
              "The setting could not be saved for the next start.\n\n" + written.error().message});

@@ -67,6 +67,7 @@ class MainMenu : public MenuScreen {
     QGroupBox* ClientFrame() const { return clientFrame_; }
     QAction* NumLockAction() const { return numLockAction_; }
     QAction* DosPortAction() const { return dosPortAction_; }
+    QAction* PrinterAction() const { return printerAction_; }
     QAction* SelectDriveAction() const { return selectDriveAction_; }
 
  protected:
@@ -85,7 +86,7 @@ class MainMenu : public MenuScreen {
     void GiveFocusBack();
     void ClientSelected();
     void KeepNumLock();
-    void Remember(std::string_view key, bool value);
+    void Remember(const Status& written);
 
     std::array<Task, 3> tasks_;
     Task aboutTask_;
@@ -94,6 +95,7 @@ class MainMenu : public MenuScreen {
     QAction* selectDriveAction_ = nullptr;
     QAction* numLockAction_ = nullptr;
     QAction* dosPortAction_ = nullptr;
+    QAction* printerAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QWidget* stage_;
     QLabel* logo_;

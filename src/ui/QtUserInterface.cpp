@@ -4,9 +4,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <utility>
 #include <vector>
+
+#include "PageSizes.h"
 
 namespace zelj {
 namespace {
@@ -149,6 +153,28 @@ std::optional<std::filesystem::path> QtUserInterface::ChooseFolder(const FileReq
         return std::nullopt;
     }
     return std::filesystem::path(folder.toStdString());
+}
+
+std::optional<PrinterSetup> QtUserInterface::ChoosePrinter(const PrinterSetup& current) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!current.printer.empty()) {
+        printer.setPrinterName(QString::fromStdString(current.printer));
+    }
+    if (const auto paper = PageSizeNamed(current.paper)) {
+        printer.setPageSize(*paper);
+    }
+    printer.setCopyCount(current.copies);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName("dlgPrinter");
+    dialog.setWindowTitle(QStringLiteral("Printer"));
+    // Only the printer, its paper and the copies are kept; the report decides the rest.
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return PrinterSetup{.printer = printer.printerName().toStdString(),
+                        .paper = printer.pageLayout().pageSize().key().toStdString(),
+                        .copies = printer.copyCount()};
 }
 
 }  // namespace zelj

@@ -6,8 +6,8 @@
 
 namespace zelj {
 
-// Message boxes, beep and file choosers of the running program, shown with Qt over the
-// window that is active at the time.
+// Message boxes, beep, file choosers and the print dialog of the running program, shown with Qt
+// over the window that is active at the time.
 class QtUserInterface : public UserInterface {
  public:
     // `programTitle` is the title of boxes given without one.
@@ -18,6 +18,7 @@ class QtUserInterface : public UserInterface {
     std::optional<std::filesystem::path> ChooseFileToOpen(const FileRequest& request) override;
     std::optional<std::filesystem::path> ChooseFileToSave(const FileRequest& request) override;
     std::optional<std::filesystem::path> ChooseFolder(const FileRequest& request) override;
+    std::optional<PrinterSetup> ChoosePrinter(const PrinterSetup& current) override;
 
  private:
     QString programTitle_;

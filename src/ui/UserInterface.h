@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/PrinterSetup.h"
+
 namespace zelj {
 
 // The icon of a message box; it tells the user at a glance how serious the message is.
@@ -45,8 +47,8 @@ struct FileRequest {
 };
 
 // Everything by which the program speaks to the user outside its own screens: message
-// boxes, the beep, file and folder choosers. Screens reach the user only through this,
-// so that a test can answer every question and check every text shown.
+// boxes, the beep, file and folder choosers, the print dialog. Screens reach the user only through
+// this, so that a test can answer every question and check every text shown.
 class UserInterface {
  public:
     virtual ~UserInterface() = default;
@@ -59,6 +61,10 @@ class UserInterface {
     virtual std::optional<std::filesystem::path> ChooseFileToOpen(const FileRequest& request) = 0;
     virtual std::optional<std::filesystem::path> ChooseFileToSave(const FileRequest& request) = 0;
     virtual std::optional<std::filesystem::path> ChooseFolder(const FileRequest& request) = 0;
+
+    // The system's print dialog opened on `current`: the printer queue, the paper and the
+    // number of copies chosen, or nullopt when the user cancels.
+    virtual std::optional<PrinterSetup> ChoosePrinter(const PrinterSetup& current) = 0;
 };
 
 inline bool Offers(BoxButtons buttons, BoxAnswer answer) {

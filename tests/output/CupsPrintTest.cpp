@@ -120,9 +120,9 @@ class CupsPrintTest : public QObject {
         ReportPrinter printer(fixture.state);  // the system's default printer
         ViewReport viewer(fixture.state, printer);
         QVERIFY(viewer.LoadReport());
-        const std::string report = fixture.ReportBytes();
+        std::string report = fixture.ReportBytes();
 
-        const Status printed = printer.Print();
+        const Status printed = printer.Print(report);
         QVERIFY2(printed.ok(), printed.ok() ? "" : printed.error().message.c_str());
         QVERIFY(fixture.ReportBytes() == report);
 

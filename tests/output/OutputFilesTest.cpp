@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QPageSize>
 #include <QtTest>
 
 #include <cerrno>
@@ -30,6 +31,8 @@ namespace zelj::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+const QPageSize kLetter(QPageSize::Letter);
 
 unsigned ModeOf(const fs::path& file) {
     struct stat info {};
@@ -79,7 +82,7 @@ const FrontEnd kFrontEnds[] = {
      }},
     {"Save as PDF dialog",
      [](OutputFixture& f, const fs::path& out) {
-         return SaveReportsAsPdf(f.state, out, {"NAME: TEST\r\n"}).ok();
+         return SaveReportsAsPdf(f.state, out, {"NAME: TEST\r\n"}, kLetter).ok();
      }},
 };
 
@@ -216,7 +219,7 @@ const DiskWrite kDiskWrites[] = {
     {"PDF", true, [](OutputFixture& f) { return f.root / "drive" / "report.pdf"; },
      [](OutputFixture& f, int run) {
          return MessageOf(SaveReportsAsPdf(f.state, f.root / "drive" / "report.pdf",
-                                           {"NAME: RUN " + std::to_string(run) + "\r\n"}));
+                                           {"NAME: RUN " + std::to_string(run) + "\r\n"}, kLetter));
      }},
     {"CSV", true, [](OutputFixture& f) { return f.root / "drive" / "scores.csv"; },
      [](OutputFixture& f, int) {
@@ -333,7 +336,7 @@ class OutputFilesTest : public QObject {
         QVERIFY(TestJournal::Create(JournalPath(program),
                                     {"English", drive / "DATA401.ZEL", 9, std::string(321, ' ')}));
         QVERIFY(SaveOutput(fixture.state, drive / "scores.csv", "csv"));
-        QVERIFY(SaveReportsAsPdf(fixture.state, drive / "report.pdf", {"NAME: TEST\r\n"}));
+        QVERIFY(SaveReportsAsPdf(fixture.state, drive / "report.pdf", {"NAME: TEST\r\n"}, kLetter));
         for (const fs::path& file :
              {fixture.root / "fresh" / "DATA401.ZEL", ReportFilePath(program),
               BatchCopyPath(program, 1), JournalPath(program), drive / "scores.csv",

@@ -8,7 +8,17 @@
 
 namespace zelj::testing {
 
-OutputFixture::OutputFixture() : printer(state, Printers()) {
+RecordingPrinter::RecordingPrinter(OutputFixture& fixture)
+    : ReportPrinter(fixture.state, fixture.Printers()), fixture_(fixture) {}
+
+Status RecordingPrinter::Print(std::string& report, const KeepWaiting& keepWaiting) {
+    if (!fixture_.state.DosPortPrinting && !fixture_.noPrinter) {
+        fixture_.printed.push_back(report);
+    }
+    return ReportPrinter::Print(report, keepWaiting);
+}
+
+OutputFixture::OutputFixture() : printer(*this) {
     const std::filesystem::path program = root.path() / "program";
     for (const auto& entry : std::filesystem::directory_iterator(ZELJ_DATA_DIR)) {
         if (entry.path().extension() == ".TXT") {
@@ -45,11 +55,11 @@ PrinterSource OutputFixture::Printers() {
         if (noPrinter) {
             return nullptr;
         }
-        printed.push_back(ReportBytes());
+        ++jobs;
         auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
         pdf->setOutputFormat(QPrinter::PdfFormat);
         pdf->setOutputFileName(QString::fromStdString(
-            (root.path() / ("job-" + std::to_string(printed.size()) + ".pdf")).string()));
+            (root.path() / ("job-" + std::to_string(jobs) + ".pdf")).string()));
         return pdf;
     };
 }

@@ -10,9 +10,22 @@
 
 namespace zelj::testing {
 
+class OutputFixture;
+
+// Print report as the program does it, keeping each report the printer route was given.
+class RecordingPrinter : public ReportPrinter {
+ public:
+    explicit RecordingPrinter(OutputFixture& fixture);
+    using ReportPrinter::Print;
+    Status Print(std::string& report, const KeepWaiting& keepWaiting) override;
+
+ private:
+    OutputFixture& fixture_;
+};
+
 // The demonstration disk and data files in a scratch program folder, and a printer
-// route whose printer writes each job to a PDF file of its own and keeps what
-// REPORT.PRN held when the job began, so a test sees what went to paper in what order.
+// route whose printer writes each job to a PDF file of its own and keeps the report it
+// printed, so a test sees what went to paper in what order.
 class OutputFixture : public DialogFixture {
  public:
     OutputFixture();
@@ -23,8 +36,9 @@ class OutputFixture : public DialogFixture {
     std::filesystem::path UsePortFile();
 
     PrinterSource Printers();
-    ReportPrinter printer;
-    std::vector<std::string> printed;  // REPORT.PRN at the start of each job
+    RecordingPrinter printer;
+    std::vector<std::string> printed;  // the report of each job of the printer route
+    int jobs = 0;
     bool noPrinter = false;
 };
 

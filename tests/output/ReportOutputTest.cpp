@@ -1,9 +1,19 @@
 // The report viewer, Print report by both routes, print selection, print-all and the
 // batch rules, on the offscreen platform.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
@@ -131,6 +141,9 @@ class ReportOutputTest : public QObject {
         QCOMPARE(fixture.ui.Shown()[0].icon, BoxIcon::Critical);
         QVERIFY(fixture.ui.Shown()[0].text.find("No printer") != std::string::npos);
         QVERIFY(fixture.ui.Shown()[1].text.find(port.string()) != std::string::npos);
+        // The way out is named: the menu choice that switches to the system's printer.
+        QVERIFY(fixture.ui.Shown()[1].text.find(
+                    "turn off \"Print to DOS port\" in the Options menu") != std::string::npos);
     }
 
     void AReportThatCannotBeWrittenIsToldAndNothingIsShown() {
@@ -171,7 +184,8 @@ class ReportOutputTest : public QObject {
         const std::string golden =
             ReadBytes(std::filesystem::path(ZELJ_REPORT_GOLDEN_DIR) / "typical_male.prn");
         const std::string text = golden.substr(0, golden.size() - 1);
-        QVERIFY(SaveReportsAsPdf(fixture.state, folder / "report.pdf", {text}));
+        QVERIFY(SaveReportsAsPdf(fixture.state, folder / "report.pdf", {text},
+                                 QPageSize(QPageSize::Letter)));
 
         QProcess process;
         process.start(pdftotext,
@@ -185,6 +199,47 @@ class ReportOutputTest : public QObject {
         QCOMPARE(pdfPages.size(), reportPages.size() + 1);
         for (std::size_t page = 0; page < reportPages.size(); ++page) {
             QCOMPARE(PageWords(pdfPages[page]), PageWords(reportPages[page]));
+        }
+    }
+
+    // The PDF is drawn on the paper chosen in "Printer...", or on the system's paper,
+    // and says it comes from ZEL-J.
+    void APdfIsOnTheChosenOrTheSystemsPaperAndNamesItsAuthor() {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        if (pdfinfo.isEmpty()) {
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        }
+        qputenv("PAPERSIZE", "a4");
+        QCOMPARE(ReportPaper({}).id(), QPageSize::A4);
+        qputenv("PAPERSIZE", "letter");
+        QCOMPARE(ReportPaper({}).id(), QPageSize::Letter);
+        QCOMPARE(ReportPaper({.printer = "", .paper = "A4", .copies = 1}).id(), QPageSize::A4);
+        qunsetenv("PAPERSIZE");
+
+        OutputFixture fixture;
+        TempFolder folder;
+        struct Case {
+            QPageSize::PageSizeId paper;
+            const char* pageSize;
+        };
+        for (const Case c : {Case{QPageSize::A4, "(A4)"}, Case{QPageSize::Letter, "(letter)"}}) {
+            const auto file = folder / "report.pdf";
+            std::filesystem::remove(file);
+            QVERIFY(SaveReportsAsPdf(fixture.state, file,
+                                     {"\r\n  NAME: A\r\n\f\r\n  NAME: A  -2-\r"},
+                                     QPageSize(c.paper)));
+            struct stat mode {};
+            QCOMPARE(::stat(file.c_str(), &mode), 0);
+            QCOMPARE(mode.st_mode & 0777, 0600u);
+            QProcess process;
+            process.start(pdfinfo, {QString::fromStdString(file.string())});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            const QString info = QString::fromUtf8(process.readAllStandardOutput());
+            QVERIFY2(info.contains(QRegularExpression("Author: +ZEL-J\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Creator: +ZEL-J\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Pages: +2\n")), qPrintable(info));
+            QVERIFY2(info.contains(c.pageSize), qPrintable(info));
         }
     }
 
@@ -244,12 +299,45 @@ class ReportOutputTest : public QObject {
         QCOMPARE(ReportName(fixture.printed[2]), std::string("DEMO OKAFOR, JAMAL"));
         QCOMPARE(fixture.state.Clients.CurrentClient, 1);
         QVERIFY(fixture.ui.Shown().empty());
+        // REPORT.PRN ends as the last report, as if each had been written into it; the
+        // copies hold client reports and are their owner's alone.
+        QVERIFY(fixture.ReportBytes() == fixture.printed.back());
+        struct stat copy {};
+        QCOMPARE(::stat(BatchCopyPath(fixture.state.ProgramFolder, 8).c_str(), &copy), 0);
+        QCOMPARE(copy.st_mode & 0777, 0600u);
+    }
+
+    // The numbered copies are the batch's record on disk, never its source: a copy
+    // changed while the batch prints does not change what is printed, and the next
+    // batch overwrites it.
+    void ABatchPrintsFromMemoryNotFromItsCopies() {
+        OutputFixture fixture;
+        const auto& folder = fixture.state.ProgramFolder;
+        const std::vector<BatchReport> reports{{1, 1}, {2, 2}};
+        const auto deliver = [&](const BatchReport&, std::string& report) {
+            WriteBytes(BatchCopyPath(folder, 2), "changed");
+            return fixture.printer.Print(report);
+        };
+        const auto result = RunReportBatch(fixture.state, reports, deliver,
+                                           [](const QString&, int, int) { return true; });
+        QCOMPARE(result.delivered, 2);
+        QCOMPARE(fixture.printed.size(), std::size_t{2});
+        QCOMPARE(ReportName(fixture.printed[1]), std::string("DEMO BRENNAN, KAYLA"));
+        QVERIFY(fixture.printed[1] == fixture.ReportBytes());
+
+        WriteBytes(BatchCopyPath(folder, 1), "stale");
+        const auto again = RunReportBatch(fixture.state, reports, deliver,
+                                          [](const QString&, int, int) { return true; });
+        QCOMPARE(again.delivered, 2);
+        QVERIFY(ReadBytes(BatchCopyPath(folder, 1)) == fixture.printed[2]);
     }
 
     void ABatchIsCancelledBetweenReports() {
         OutputFixture fixture;
         const std::vector<BatchReport> reports{{1, 1}, {2, 2}, {3, 3}};
-        const auto deliver = [&](const BatchReport&) { return fixture.printer.Print(); };
+        const auto deliver = [&](const BatchReport&, std::string& report) {
+            return fixture.printer.Print(report);
+        };
         struct Case {
             const char* cancelAt;
             std::size_t printed;
@@ -276,6 +364,68 @@ class ReportOutputTest : public QObject {
         QCOMPARE(progress.labelText(), QString("Writing report 1 of 3..."));
         progress.cancel();
         QVERIFY(!progress.Step(QStringLiteral("Writing report 2 of 3"), 1, 6));
+    }
+
+    // A port that drains at 1 KB a second, as a slow printer does: the progress window
+    // goes on painting while a report goes out, and its Cancel stops the batch within
+    // half a second, in the middle of a report.
+    void CancelStopsPrintingToASlowPortWithinHalfASecond() {
+        OutputFixture fixture;
+        const auto port = fixture.UsePortFile();
+        std::filesystem::remove(port);
+        QCOMPARE(::mkfifo(port.c_str(), 0600), 0);
+        std::atomic<bool> readerDone = false;
+        std::thread reader([&] {
+            const int fd = ::open(port.c_str(), O_RDONLY | O_NONBLOCK);
+            ::fcntl(fd, F_SETPIPE_SZ, 4096);  // the smallest pipe: a report never fits
+            char chunk[100];
+            while (!readerDone) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                [[maybe_unused]] const ssize_t taken = ::read(fd, chunk, sizeof chunk);
+            }
+            ::close(fd);
+        });
+
+        // Once the first report is going out, the window is watched for a second: it
+        // must take its timer's ticks all along, then Cancel is pressed.
+        int ticksWhilePrinting = 0;
+        QString stepAtCancel;
+        std::optional<std::chrono::steady_clock::time_point> printingSince;
+        std::chrono::steady_clock::time_point cancelledAt;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<BatchProgressDialog*>(window);
+                if (progress == nullptr || !progress->isVisible() || progress->wasCanceled() ||
+                    !progress->labelText().startsWith("Printing")) {
+                    continue;
+                }
+                const auto now = std::chrono::steady_clock::now();
+                if (!printingSince) {
+                    printingSince = now;
+                }
+                ++ticksWhilePrinting;
+                if (now - *printingSince > std::chrono::seconds(1)) {
+                    stepAtCancel = progress->labelText();
+                    cancelledAt = now;
+                    progress->cancel();
+                }
+            }
+        });
+        watch.start(50);
+        fixture.ui.Answer(BoxAnswer::OK);
+        PrintAllReports(fixture.state, fixture.printer, nullptr);
+        const auto stopped = std::chrono::steady_clock::now();
+        readerDone = true;
+        reader.join();
+
+        QVERIFY2(stepAtCancel.startsWith("Printing report 1 of 8"), qPrintable(stepAtCancel));
+        QVERIFY2(ticksWhilePrinting >= 5, "the window answered while the port was written");
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(stopped - cancelledAt);
+        QVERIFY2(took < std::chrono::milliseconds(500), std::to_string(took.count()).c_str());
+        QCOMPARE(Titles(fixture.ui), std::vector<std::string>({"Print All Reports"}));
+        QVERIFY(fixture.ui.Shown()[0].text.starts_with("Cancelled. 0 of 8"));
     }
 
     void TheScoresExportIsACsvFileTheSupervisorNames() {

@@ -1,7 +1,9 @@
-// The report text as the viewer and the printer take it, and its cutting into pages.
+// The report text as the viewer and the printer take it, its cutting into pages, and the
+// system's paper.
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "output/printing/ReportText.h"
+#include "output/printing/SystemPaper.h"
 #include "support/TempFolder.h"
 
 namespace zelj::testing {
@@ -36,19 +38,31 @@ TEST(PieceLines, CutsAtLineEndsAndKeepsTheEmptyLineAfterTheLast) {
     EXPECT_EQ(PieceLines(""), Pieces({""}));
 }
 
-TEST(ReadReportText, DropsOnlyTheFinalCharacter) {
+TEST(ReportTextOf, DropsOnlyTheFinalCharacter) {
+    EXPECT_EQ(ReportTextOf("A\r\n\f\r\nB\r\n"), "A\r\n\f\r\nB\r");
+    EXPECT_EQ(ReportTextOf("\n"), "");
+    EXPECT_EQ(ReportTextOf(""), "");
+}
+
+// libpaper's rule: the variable first, then the first word of the file that is not a
+// comment.
+TEST(SystemPaperName, IsThePapersizeVariableOrTheFirstWordOfTheFile) {
     TempFolder folder;
-    WriteBytes(folder / "REPORT.PRN", "A\r\n\f\r\nB\r\n");
-    const auto text = ReadReportText(folder / "REPORT.PRN");
-    ASSERT_TRUE(text) << text.error().message;
-    EXPECT_EQ(text.value(), "A\r\n\f\r\nB\r");
-
-    WriteBytes(folder / "empty", "");
-    EXPECT_EQ(ReadReportText(folder / "empty").value(), "");
-
-    const auto missing = ReadReportText(folder / "none");
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().kind, FileErrorKind::NotFound);
+    const char* before = std::getenv("PAPERSIZE");
+    const std::string saved = before != nullptr ? before : "";
+    ::unsetenv("PAPERSIZE");
+    EXPECT_EQ(SystemPaperName(folder / "none"), std::nullopt);
+    WriteBytes(folder / "papersize", "# the paper of this system\n\n  a4  \nletter\n");
+    EXPECT_EQ(SystemPaperName(folder / "papersize"), std::optional<std::string>("a4"));
+    WriteBytes(folder / "empty", "# nothing\n");
+    EXPECT_EQ(SystemPaperName(folder / "empty"), std::nullopt);
+    ::setenv("PAPERSIZE", "letter", 1);
+    EXPECT_EQ(SystemPaperName(folder / "papersize"), std::optional<std::string>("letter"));
+    if (before != nullptr) {
+        ::setenv("PAPERSIZE", saved.c_str(), 1);
+    } else {
+        ::unsetenv("PAPERSIZE");
+    }
 }
 
 }  // namespace

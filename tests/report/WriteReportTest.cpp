@@ -39,11 +39,12 @@ TEST_F(WriteReportTest, ReplacesTheReportFileWhateverTheCaseOfItsName) {
     WriteBytes(folder / "REPORT.PRN", "old report");
     const auto path = ReportFilePath(folder.path());
     EXPECT_EQ(path, folder / "REPORT.PRN");
-    const Status written = WriteReport(run, tables, folder.path(), path);
+    const auto written = WriteReport(run, tables, folder.path(), path);
     ASSERT_TRUE(written.ok()) << written.error().message;
     const auto composed = ComposeReport(run, tables, folder.path());
     ASSERT_TRUE(composed.ok());
     EXPECT_EQ(ReadBytes(path), composed.value());
+    EXPECT_EQ(written.value(), composed.value()) << "the bytes written come back";
     EXPECT_EQ(Leftovers(), std::vector<std::string>{"REPORT.PRN"});
     EXPECT_EQ(ReportFilePath(TempFolder().path()).filename(), "report.prn");
 }
@@ -51,7 +52,7 @@ TEST_F(WriteReportTest, ReplacesTheReportFileWhateverTheCaseOfItsName) {
 TEST_F(WriteReportTest, AMissingParagraphFileLeavesTheOldReport) {
     WriteBytes(folder / "report.prn", "old report");
     std::filesystem::remove(folder / "ZELVA.TXT");
-    const Status written = WriteReport(run, tables, folder.path(), folder / "report.prn");
+    const auto written = WriteReport(run, tables, folder.path(), folder / "report.prn");
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().kind, FileErrorKind::NotFound);
     EXPECT_THAT(written.error().message, HasSubstr("ZELVA.TXT"));
@@ -129,7 +130,7 @@ TEST_F(WriteReportTest, AFolderThatCannotBeWrittenLeavesTheOldReport) {
     WriteBytes(folder / "report.prn", "old report");
     MakeReadOnly(folder.path());
     const int status = RunUnprivileged([&] {
-        const Status written = WriteReport(run, tables, folder.path(), folder / "report.prn");
+        const auto written = WriteReport(run, tables, folder.path(), folder / "report.prn");
         return written.ok() ? 1 : 0;
     });
     MakeWritable(folder.path());

@@ -106,16 +106,17 @@ class ScoreAndReportTest : public ::testing::Test {
 
 TEST_F(ScoreAndReportTest, HandsTheRunAndTablesToTheReportWriter) {
     int calls = 0;
-    const Status status =
+    const auto report =
         ScoreAndReport(home_.path(), data_, [&](const ScoringRun& run, const ScoringTables& t) {
             ++calls;
             EXPECT_EQ(run.ClientFacts[ClientFact::ClientName], "First");
             EXPECT_EQ(run.ScaleResults[ScaleId::CM].RawPoints, 1);
             EXPECT_EQ(run.ScaleResults[ScaleId::CM].Percentile, 21);
             EXPECT_EQ(t.ScaleNames[4], "Child Molest");
-            return Success();
+            return Outcome<std::string>("the report's bytes");
         });
-    EXPECT_TRUE(status.ok());
+    ASSERT_TRUE(report.ok());
+    EXPECT_EQ(report.value(), "the report's bytes") << "the writer's bytes are the result";
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(data_.ClientTable[1].Get(Field::ClientName).substr(0, 6), "First ");
 }
@@ -124,10 +125,10 @@ TEST_F(ScoreAndReportTest, StopsBeforeTheReportWhenItCannotScore) {
     bool called = false;
     const ReportWriter writer = [&](const ScoringRun&, const ScoringTables&) {
         called = true;
-        return Success();
+        return Outcome<std::string>(std::string());
     };
     WriteBytes(home_ / "ZELRPT.TXT", "Test Item Truthfulness\r\n");
-    Status status = ScoreAndReport(home_.path(), data_, writer);
+    auto status = ScoreAndReport(home_.path(), data_, writer);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.error().message.find("ZELRPT.TXT line 2"), std::string::npos);
 
@@ -143,8 +144,9 @@ TEST_F(ScoreAndReportTest, StopsBeforeTheReportWhenItCannotScore) {
 }
 
 TEST_F(ScoreAndReportTest, ReportWriterFailureIsTheResult) {
-    const Status status = ScoreAndReport(home_.path(), data_, [](const auto&, const auto&) {
-        return Status(FileError{FileErrorKind::WriteProtected, "report.prn is write-protected"});
+    const auto status = ScoreAndReport(home_.path(), data_, [](const auto&, const auto&) {
+        return Outcome<std::string>(
+            FileError{FileErrorKind::WriteProtected, "report.prn is write-protected"});
     });
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().kind, FileErrorKind::WriteProtected);

@@ -87,14 +87,14 @@ TEST(ProfileFile, SkipsAByteOrderMarkAndRefusesWhatIsNoSettingsFile) {
 TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     TempFolder folder;
     const AppSettings settings(folder.path());
-    EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no file at all";
+    EXPECT_TRUE(settings.NumLockAlwaysOn()) << "no file at all";
     WriteBytes(settings.FilePath(), "[Path]\r\nSndPath=c:\r\n");
-    EXPECT_TRUE(settings.ReadBoolean("NumLock")) << "no Settings section";
-    // A reader may name another value for an absent key; a present key reads by the rule.
-    EXPECT_FALSE(settings.ReadBoolean("PrintDOS", false)) << "no Settings section";
+    EXPECT_TRUE(settings.NumLockAlwaysOn()) << "no Settings section";
+    // The printing route reads false when absent; a present value reads by the rule.
+    EXPECT_FALSE(settings.PrintToDosPort()) << "no Settings section";
     WriteBytes(settings.FilePath(), "[Settings]\r\nPrintDOS=True\r\nNumLock=False\r\n");
-    EXPECT_TRUE(settings.ReadBoolean("PrintDOS", false));
-    EXPECT_FALSE(settings.ReadBoolean("NumLock", true));
+    EXPECT_TRUE(settings.PrintToDosPort());
+    EXPECT_FALSE(settings.NumLockAlwaysOn());
 
     const std::pair<const char*, bool> cases[] = {
         {"True", true},   {"Trumpet", true}, {"true", false}, {"TRUE", false},
@@ -102,7 +102,7 @@ TEST(AppSettings, BooleansAreTrueOnlyWhenTheyBeginWithTru) {
     };
     for (const auto& [value, expected] : cases) {
         WriteBytes(settings.FilePath(), std::string("[Settings]\r\nNumLock=") + value + "\r\n");
-        EXPECT_EQ(settings.ReadBoolean("NumLock"), expected) << '"' << value << '"';
+        EXPECT_EQ(settings.NumLockAlwaysOn(), expected) << '"' << value << '"';
     }
 }
 
@@ -110,30 +110,71 @@ TEST(AppSettings, WritesBooleansAsTrueAndFalse) {
     TempFolder folder;
     const AppSettings settings(folder.path());
     WriteBytes(settings.FilePath(), "; comment\r\n[Path]\r\nFilePath=/media/usb\r\n");
-    ASSERT_TRUE(settings.WriteBoolean("NumLock", false));
-    ASSERT_TRUE(settings.WriteBoolean("PrintDOS", true));
+    ASSERT_TRUE(settings.SetNumLockAlwaysOn(false));
+    ASSERT_TRUE(settings.SetPrintToDosPort(true));
     EXPECT_EQ(ReadBytes(settings.FilePath()),
               "; comment\r\n[Path]\r\nFilePath=/media/usb\r\n"
               "[Settings]\r\nNumLock=False\r\nPrintDOS=True\r\n");
-    EXPECT_FALSE(settings.ReadBoolean("NumLock"));
-    EXPECT_TRUE(settings.ReadBoolean("PrintDOS"));
+    EXPECT_FALSE(settings.NumLockAlwaysOn());
+    EXPECT_TRUE(settings.PrintToDosPort());
 }
 
-TEST(AppSettings, PathsAreTrimmedAndCutTo49Characters) {
+TEST(AppSettings, PathsAreTrimmedAndReadWhole) {
     TempFolder folder;
     const AppSettings settings(folder.path());
-    EXPECT_EQ(settings.ReadPath("SndPath", "c:"), "c:");
+    EXPECT_EQ(settings.SoundFolder("c:"), "c:");
     const std::string long60(60, 'p');
-    const std::string cutAtBlank = std::string(48, 'q') + " tail";
+    const std::string blankAt49 = std::string(48, 'q') + " tail";
+    const std::string sticks = "/media/officer/ZELJ DATA 2026/juvenile-unit-north/clients";
     const std::pair<std::string, std::string> cases[] = {
         {"  /media/usb  ", "/media/usb"},
-        {long60, std::string(49, 'p')},
-        {cutAtBlank, std::string(48, 'q')},
+        {long60, long60},
+        {blankAt49, blankAt49},
+        {sticks, sticks},
+        {" " + std::string(4000, 'r') + " ", std::string(4000, 'r')},
         {"", ""},
     };
     for (const auto& [stored, expected] : cases) {
-        ASSERT_TRUE(settings.WritePath("FilePath", stored));
-        EXPECT_EQ(settings.ReadPath("FilePath", "a:"), expected) << stored;
+        ASSERT_TRUE(settings.SetDataDrive(stored));
+        EXPECT_EQ(settings.DataDrive("a:"), expected) << stored;
+    }
+}
+
+TEST(AppSettings, EachSettingIsReadFromItsOwnSectionAndKey) {
+    TempFolder folder;
+    const AppSettings settings(folder.path());
+    EXPECT_EQ(settings.DistributorCode(), "");
+    EXPECT_EQ(settings.PrinterPort(), std::nullopt);
+    EXPECT_EQ(settings.StoredSecretCode().value(), std::nullopt);
+    // The same keys in the wrong sections are decoys that must not be taken.
+    WriteBytes(settings.FilePath(),
+               "[Options]\r\nDistributorCode=x\r\nPrinterPort=/dev/x\r\nNumLock=False\r\n"
+               "FilePath=/wrong\r\nSndPath=/wrong\r\nSecretCode=wrong\r\n"
+               "[Settings]\r\nDistributorCode= b \r\nPrinterPort=/dev/usb/lp1\r\n"
+               "FilePath=/wrong\r\n"
+               "[Security]\r\nSecretCode=stored\r\n"
+               "[Path]\r\nFilePath=/media/usb\r\nSndPath=/opt/sound\r\nSecretCode=wrong\r\n");
+    EXPECT_EQ(settings.DistributorCode(), "b");
+    EXPECT_EQ(settings.PrinterPort(), std::filesystem::path("/dev/usb/lp1"));
+    EXPECT_TRUE(settings.NumLockAlwaysOn());
+    EXPECT_EQ(settings.DataDrive("a:"), "/media/usb");
+    EXPECT_EQ(settings.SoundFolder("c:"), "/opt/sound");
+    EXPECT_EQ(settings.StoredSecretCode().value(), std::optional<std::string>("stored"));
+
+    WriteBytes(settings.FilePath(), "[Settings]\r\nPrinterPort=\r\n");
+    EXPECT_EQ(settings.PrinterPort(), std::nullopt) << "an empty port is no port";
+}
+
+TEST(AppSettings, ThePrinterChoiceReadsBackAndBadCopiesAreOne) {
+    TempFolder folder;
+    const AppSettings settings(folder.path());
+    EXPECT_EQ(settings.Printer(), PrinterSetup{});
+    const PrinterSetup chosen{.printer = "Front Desk", .paper = "Letter", .copies = 3};
+    ASSERT_TRUE(settings.SetPrinter(chosen));
+    EXPECT_EQ(settings.Printer(), chosen);
+    for (const char* copies : {"0", "-2", "two", "3x", ""}) {
+        WriteBytes(settings.FilePath(), std::string("[Settings]\r\nCopies=") + copies + "\r\n");
+        EXPECT_EQ(settings.Printer().copies, 1) << '"' << copies << '"';
     }
 }
 
@@ -143,7 +184,7 @@ TEST(AppSettings, WritingIntoAProtectedFolderIsWriteProtectedAndChangesNothing) 
     WriteBytes(settings.FilePath(), "[Settings]\r\nNumLock=True\r\n");
     testing::MakeReadOnly(folder.path());
     const int status = testing::RunUnprivileged([&] {
-        const auto result = settings.WriteBoolean("NumLock", false);
+        const auto result = settings.SetNumLockAlwaysOn(false);
         return !result && result.error().kind == FileErrorKind::WriteProtected ? 0 : 1;
     });
     EXPECT_EQ(status, 0);

@@ -86,6 +86,16 @@ std::optional<std::filesystem::path> ScriptedUserInterface::ChooseFileToSave(
     return NextChoice(request);
 }
 
+std::optional<PrinterSetup> ScriptedUserInterface::ChoosePrinter(const PrinterSetup& current) {
+    printerRequests_.push_back(current);
+    if (printers_.empty()) {
+        Fail("unexpected print dialog");
+    }
+    auto choice = printers_.front();
+    printers_.pop_front();
+    return choice;
+}
+
 std::optional<std::filesystem::path> ScriptedUserInterface::ChooseFolder(
     const FileRequest& request) {
     return NextChoice(request);

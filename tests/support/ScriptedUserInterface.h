@@ -25,19 +25,26 @@ class ScriptedUserInterface : public UserInterface {
     void Answer(BoxAnswer answer) { answers_.push_back(answer); }
     // The choice of the next file or folder chooser; nullopt is a cancel.
     void Choose(std::optional<std::filesystem::path> choice) { choices_.push_back(choice); }
+    // The choice of the next print dialog; nullopt is a cancel.
+    void ChoosePrinterAs(std::optional<PrinterSetup> choice) { printers_.push_back(choice); }
 
     BoxAnswer Show(const Message& box) override;
     void Beep() override { ++beeps_; }
     std::optional<std::filesystem::path> ChooseFileToOpen(const FileRequest& request) override;
     std::optional<std::filesystem::path> ChooseFileToSave(const FileRequest& request) override;
     std::optional<std::filesystem::path> ChooseFolder(const FileRequest& request) override;
+    std::optional<PrinterSetup> ChoosePrinter(const PrinterSetup& current) override;
 
     // Every box shown so far, oldest first.
     const std::vector<Message>& Shown() const { return shown_; }
     const std::vector<FileRequest>& Requests() const { return requests_; }
+    // What each print dialog was opened on.
+    const std::vector<PrinterSetup>& PrinterRequests() const { return printerRequests_; }
     int Beeps() const { return beeps_; }
     // Answers and choices queued but not used yet.
-    std::size_t PendingAnswers() const { return answers_.size() + choices_.size(); }
+    std::size_t PendingAnswers() const {
+        return answers_.size() + choices_.size() + printers_.size();
+    }
 
  private:
     std::optional<std::filesystem::path> NextChoice(const FileRequest& request);
@@ -46,6 +53,8 @@ class ScriptedUserInterface : public UserInterface {
     std::deque<std::optional<std::filesystem::path>> choices_;
     std::vector<Message> shown_;
     std::vector<FileRequest> requests_;
+    std::deque<std::optional<PrinterSetup>> printers_;
+    std::vector<PrinterSetup> printerRequests_;
     int beeps_ = 0;
 };
 

@@ -1,19 +1,12 @@
 #include "ReportText.h"
 
-#include "platform/FileAccess.h"
-
 namespace zelj {
 
-Outcome<std::string> ReadReportText(const std::filesystem::path& reportFile) {
-    auto bytes = ReadWholeFile(reportFile);
-    if (!bytes) {
-        return bytes.error();
+std::string ReportTextOf(std::string_view reportBytes) {
+    if (!reportBytes.empty()) {
+        reportBytes.remove_suffix(1);
     }
-    std::string text = std::move(bytes).value();
-    if (!text.empty()) {
-        text.pop_back();
-    }
-    return text;
+    return std::string(reportBytes);
 }
 
 std::vector<std::string> SplitAtFormFeeds(std::string_view text) {

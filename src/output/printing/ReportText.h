@@ -1,19 +1,16 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Outcome.h"
 
 namespace zelj {
 
 inline constexpr char kFormFeed = '\f';
 
-// The report file as the viewer and the printer take it: the whole file but its final
-// character (the line feed of the last line).
-Outcome<std::string> ReadReportText(const std::filesystem::path& reportFile);
+// The report as the viewer and the printer take it: the report file's bytes but the
+// final character (the line feed of the last line).
+std::string ReportTextOf(std::string_view reportBytes);
 
 // The pieces the printer route prints, one page each: the text is cut at every form
 // feed, which itself belongs to no piece. A text without form feeds is one piece, a

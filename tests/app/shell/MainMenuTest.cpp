@@ -339,6 +339,30 @@ class MainMenuTest : public QObject {
         QVERIFY(f.ui.Shown().empty());
     }
 
+    // "Printer..." opens the print dialog on what was chosen before; a choice is kept in
+    // zelj.ini, a cancelled dialog changes nothing.
+    void thePrinterChoiceIsRemembered() {
+        ShellFixture f;
+        MainMenu menu(*f.state);
+        const PrinterSetup office{.printer = "Office_Laser", .paper = "A4", .copies = 2};
+        f.ui.ChoosePrinterAs(office);
+        menu.PrinterAction()->trigger();
+        f.ui.ChoosePrinterAs(std::nullopt);
+        menu.PrinterAction()->trigger();
+
+        QCOMPARE(f.ui.PrinterRequests().size(), std::size_t{2});
+        QVERIFY(f.ui.PrinterRequests()[0] == PrinterSetup{});
+        QVERIFY(f.ui.PrinterRequests()[1] == office);
+        const auto ini = f.program / "zelj.ini";
+        QCOMPARE(ReadProfileString(ini, "Settings", "PrinterName"),
+                 std::optional<std::string>("Office_Laser"));
+        QCOMPARE(ReadProfileString(ini, "Settings", "PaperSize"), std::optional<std::string>("A4"));
+        QCOMPARE(ReadProfileString(ini, "Settings", "Copies"), std::optional<std::string>("2"));
+        QVERIFY(AppSettings(f.program).Printer() == office);
+        QVERIFY(f.ui.Shown().empty());
+        QCOMPARE(menu.PrinterAction()->text(), QString("P&rinter..."));
+    }
+
     void theNumLockKeyIsKeptEverySecond() {
         ShellFixture f;
         MainMenu menu(*f.state);

@@ -55,6 +55,14 @@ void Remember(const ShellFixture& f, const std::filesystem::path& drive) {
     }
 }
 
+// A folder under `root` whose path is `length` bytes long, with blanks and letters
+// beyond ASCII in its name ("é" and "ü" are two bytes each in UTF-8).
+std::filesystem::path PathOfLength(const std::filesystem::path& root, std::size_t length) {
+    const std::string start = "/Daten é ü ";
+    const std::size_t rest = length - root.string().size() - start.size();
+    return root.string() + start + std::string(rest, 'x');
+}
+
 }  // namespace
 
 class StartUpTest : public QObject {
@@ -374,26 +382,34 @@ class StartUpTest : public QObject {
         QCOMPARE(f.state->Clients.ClientCount, 51);
     }
 
-    void aDriveTooLongToRememberIsAskedForAtTheNextStart() {
-        ShellFixture f;
-        Remember(f, f.drive);
-        const auto longPath = f.root / std::string(AppSettings::kMaxPathLength, 'x');
-        std::filesystem::create_directories(longPath);
-        ScriptedChooser chooser{{longPath}, {}};
-        DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
-        f.ui.Answer(BoxAnswer::OK);
-        QCOMPARE(drives.Select(false), DriveOutcome::Accepted);
-        QVERIFY(f.ui.Shown().back().text.find("asked for at the next start") != std::string::npos);
+    // Data folders on a stick are long: /media/<user>/<label>/... Each is remembered
+    // whole, blanks and letters beyond ASCII included, and loaded at the next start.
+    void longDrivePathsAreRememberedWholeAcrossARestart() {
+        for (const std::size_t length : {std::size_t{49}, std::size_t{50}, std::size_t{200}}) {
+            ShellFixture f;
+            const auto drive = PathOfLength(f.root.path(), length);
+            QCOMPARE(drive.string().size(), length);
+            std::filesystem::create_directories(drive);
+            ScriptedChooser chooser{{drive}, {}};
+            DataDriveSelection drives(*f.state, chooser.Function(), f.root / "home-data");
+            QCOMPARE(drives.Select(false), DriveOutcome::Accepted);
+            QVERIFY(f.ui.Shown().empty());
+            QCOMPARE(RememberedDrive(f), std::optional<std::string>(drive.string()));
 
-        ScriptedUserInterface nextUi;
-        AppState next(f.program, nextUi, f.state->Today);
-        ScriptedChooser nextChooser{{f.drive}, {}};
-        DataDriveSelection nextDrives(next, nextChooser.Function(), f.root / "home-data");
-        QCOMPARE(nextDrives.Select(true), DriveOutcome::Accepted);
-        QCOMPARE(nextChooser.preselected.size(), std::size_t{1});
-        QVERIFY(nextUi.Shown().empty());
-        QCOMPARE(next.Clients.DataDrive, f.drive);
-        QCOMPARE(RememberedDrive(f), std::optional<std::string>(f.drive.string()));
+            ScriptedUserInterface nextUi;
+            AppState next(f.program, nextUi, f.state->Today);
+            ScriptedChooser nextChooser;
+            DataDriveSelection nextDrives(next, nextChooser.Function(), f.root / "home-data");
+            QCOMPARE(nextDrives.Select(true), DriveOutcome::Accepted);
+            QVERIFY(nextChooser.preselected.empty());
+            QVERIFY(nextUi.Shown().empty());
+            QCOMPARE(next.Clients.DataDrive, drive);
+
+            // The sound folder follows the same rule: trimmed, never cut.
+            QVERIFY(WriteProfileString(f.program / "zelj.ini", "Path", "SndPath",
+                                       "  " + drive.string() + "  "));
+            QCOMPARE(AppSettings(f.program).SoundFolder("c:"), drive.string());
+        }
     }
 
     void removableMountsAreListed() {
