@@ -78,7 +78,7 @@ Status AppSettings::SetPrinter(const PrinterSetup& setup) const {
     file.Set(kSettingsSection, "PrinterName", setup.printer);
     file.Set(kSettingsSection, "PaperSize", setup.paper);
     file.Set(kSettingsSection, "Copies", std::to_string(setup.copies));
-    return ReplaceFile(path_, file.Text(), Durability::Flushed, 0600);
+    return ReplaceFile(path_, file.Text(), Durability::Flushed);
 }
 
 std::string AppSettings::DataDrive(std::string_view whenAbsent) const {

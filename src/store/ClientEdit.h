@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ClientData.h"
-#include "FileSteps.h"
+#include "platform/FileSteps.h"
 #include "platform/Outcome.h"
 
 namespace zelj {

@@ -37,7 +37,7 @@ Outcome<std::string> BatchReportWriter::Write(ClientData& data, int slot, int co
     // The copies hold client reports and are made afresh for every batch: private to
     // their owner, and not flushed, which would only slow the batch down.
     if (const Status copied = ReplaceFile(BatchCopyPath(folder_, copyNumber), report.value(),
-                                          Durability::Unflushed, 0600);
+                                          Durability::Unflushed);
         !copied) {
         return copied.error();
     }
