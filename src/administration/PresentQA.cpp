@@ -114,6 +114,7 @@ QGroupBox* PresentQA::BuildInstructionFrame() {
     txtInstructions_ = ReadOnlyText("txtInstructions");
     txtInstructions_->setFont(ClientFont(*txtInstructions_, 3));
     txtInstructions_->installEventFilter(this);
+    txtInstructions_->setAccessibleName(fraInstructions_->title());
     const int lineHeight = txtInstructions_->fontMetrics().lineSpacing();
     txtInstructions_->setMinimumHeight(lineHeight * 23);
     txtInstructions_->setMinimumWidth(txtInstructions_->fontMetrics().averageCharWidth() * 80);
@@ -131,6 +132,7 @@ QWidget* PresentQA::BuildQuestionFrame() {
     txtQuestion_ = ReadOnlyText("txtQuestion");
     txtQuestion_->setFont(ClientFont(*txtQuestion_, 5));
     txtQuestion_->installEventFilter(this);
+    txtQuestion_->setAccessibleName(fraQuestions_->title());
     txtQuestion_->setFixedHeight(txtQuestion_->fontMetrics().lineSpacing() * 4 + 16);
     SetQuestionColours(false);
     fraQuestions_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -282,8 +284,13 @@ void PresentQA::LoadCurrentRecord() {
                 WaveFileName(field("ChoiceAudio" + number)).value_or("");
         }
     }
-    for (QLabel* number : answerNumbers_) {
+    for (int row = 0; row < kAnswerRows; ++row) {
+        QLabel* number = answerNumbers_.at(static_cast<std::size_t>(row));
         number->setVisible(answers > 2);
+        // The wording on the button's face is a label of its own: the button carries it as
+        // its name, so a screen reader says the answer rather than an empty button.
+        const QString wording = AnswerText(row)->text();
+        Choice(row)->setAccessibleName(answers > 2 ? number->text() + ' ' + wording : wording);
     }
     currentSection_ = SectionOf(currentItem_);
     txtQuestion_->moveCursor(QTextCursor::Start);
