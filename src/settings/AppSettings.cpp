@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kPathSection = "Path";
+constexpr std::string_view kLargePrintTestKey = "LargePrintTest";
 
 }  // namespace
 
@@ -29,6 +30,14 @@ bool AppSettings::ReadBoolean(std::string_view key) const {
 
 Status AppSettings::WriteBoolean(std::string_view key, bool value) const {
     return WriteProfileString(path_, kSettingsSection, key, value ? "True" : "False");
+}
+
+bool AppSettings::LargePrintTest() const {
+    return ReadsAsTrue(ReadProfileString(path_, kSettingsSection, kLargePrintTestKey).value_or(""));
+}
+
+Status AppSettings::WriteLargePrintTest(bool on) const {
+    return WriteBoolean(kLargePrintTestKey, on);
 }
 
 std::string AppSettings::ReadPath(std::string_view key, std::string_view defaultValue) const {

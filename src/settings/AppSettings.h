@@ -23,6 +23,10 @@ class AppSettings {
     // Section "Settings".
     bool ReadBoolean(std::string_view key) const;
     Status WriteBoolean(std::string_view key, bool value) const;
+    // Key "LargePrintTest": the onscreen test in large print. Unlike the other switches it
+    // is off when absent, as the test's usual look is the normal print.
+    bool LargePrintTest() const;
+    Status WriteLargePrintTest(bool on) const;
 
     // Section "Path".
     std::string ReadPath(std::string_view key, std::string_view defaultValue) const;
