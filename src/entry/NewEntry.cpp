@@ -217,6 +217,9 @@ NewEntry::GridState& NewEntry::AddGrid(AnswerFormat format, QWidget* frame) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setTabKeyNavigation(false);
+    // The current cell follows the row for assistive technology; the row is kept in view
+    // by the screen's own rule (KeepRowInView), not by the table scrolling to it.
+    table->setAutoScroll(false);
     table->setFocusPolicy(Qt::StrongFocus);
     table->installEventFilter(this);
     connect(table, &QTableWidget::cellPressed, this,
