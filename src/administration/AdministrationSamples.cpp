@@ -97,6 +97,26 @@ std::vector<ScreenSample> AdministrationSamples() {
         samples.push_back({"frmPresentQA-item203" + suffix, fromSection2, [](QWidget& screen) {
                                Type(screen, {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down});
                            }});
+        // Large print on the two screen sizes it must fit without scrolling the answers.
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+            const std::string size = "-" + std::to_string(width) + "x" + std::to_string(height);
+            const auto largeAt = [language, width, height](int item) {
+                return [language, item, width, height](AppState& state) {
+                    auto screen = Presentation(state, language, item);
+                    static_cast<PresentQA&>(*screen).SetLargePrint(true);
+                    screen->resize(width, height);
+                    return screen;
+                };
+            };
+            samples.push_back(
+                {"frmPresentQA-large-item" + size + suffix, largeAt(1), [](QWidget& screen) {
+                     Type(screen, {Qt::Key_Return, Qt::Key_Return, Qt::Key_Down});
+                 }});
+            samples.push_back(
+                {"frmPresentQA-large-item203" + size + suffix, largeAt(203), [](QWidget& screen) {
+                     Type(screen, {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down});
+                 }});
+        }
     }
     return samples;
 }

@@ -5,10 +5,17 @@
 
 #include "administration/audio/SdlAudioDevice.h"
 #include "questionbank/BankCheck.h"
+#include "ui/KeyboardHold.h"
 #include "ui/SecretCodePrompt.h"
 
 namespace zelj {
 namespace {
+
+const char* const kKeyboardNotHeldAdvice =
+    "The test taker could leave the test with the desktop's own keys (another workspace, "
+    "the desktop, the window list). To give a test that cannot be left, log in to an X11 "
+    "session (on the login screen, a session \"on Xorg\") or to a kiosk session that runs "
+    "only this program; the README says how.";
 
 void TellTestCannotBeGiven(AppState& state, const std::string& why) {
     state.Ui.Show({"Question Bank", BoxIcon::Critical, BoxButtons::OK,
@@ -71,6 +78,15 @@ std::optional<TestJournal> StartJournal(AppState& state, const JournalHeader& he
 void PresentThenLock(AppState& state, MenuScreen& host, const std::string& language,
                      QuestionCursor cursor, std::optional<TestJournal> journal,
                      const TestStart& start) {
+    // The keyboard stays with the program from the first instruction until the code is
+    // given, so the test taker cannot reach the desktop; where it cannot be held, the
+    // supervisor hears so before the test starts.
+    KeyboardHold keyboard;
+    if (const auto why = KeyboardHold::WhyNotHeld(host)) {
+        state.Ui.Show({"Keyboard Not Held", BoxIcon::Exclamation, BoxButtons::OK,
+                       why->toStdString() + "\n\n" + kKeyboardNotHeldAdvice});
+    }
+    keyboard.Start();
     {
         SdlAudioDevice audio;
         PresentQA presentation(state, std::move(cursor), language, audio, std::move(journal), start,

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "PresentationTexts.h"
@@ -72,15 +73,16 @@ PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string languag
     column->setSpacing(14);
     column->addWidget(BuildInstructionFrame());
     column->addWidget(BuildQuestionFrame());
-    auto* centred = new QHBoxLayout(Body());
-    centred->setContentsMargins(24, 24, 24, 24);
-    centred->addStretch(1);
-    centred->addLayout(column, 6);
-    centred->addStretch(1);
+    centred_ = new QHBoxLayout(Body());
+    centred_->setContentsMargins(24, 24, 24, 24);
+    centred_->addStretch(1);
+    centred_->addLayout(column, 6);
+    centred_->addStretch(1);
     MsgPanel()->setFont(ClientFont(*MsgPanel(), 2));
     // The Spanish prompts are longer than a small screen is wide: they wrap rather than
     // widen the window past the screen's edge.
     MsgPanel()->setWordWrap(true);
+    SetLargePrint(state.Settings.LargePrintTest());
     QWidget::setTabOrder(txtInstructions_, txtQuestion_);
     QWidget::setTabOrder(txtQuestion_, Choice(0));
     for (int row = 1; row < kAnswerRows; ++row) {
@@ -113,6 +115,7 @@ QGroupBox* PresentQA::BuildInstructionFrame() {
     txtInstructions_ = ReadOnlyText("txtInstructions");
     txtInstructions_->setFont(ClientFont(*txtInstructions_, 3));
     txtInstructions_->installEventFilter(this);
+    txtInstructions_->setAccessibleName(fraInstructions_->title());
     const int lineHeight = txtInstructions_->fontMetrics().lineSpacing();
     txtInstructions_->setMinimumHeight(lineHeight * 23);
     txtInstructions_->setMinimumWidth(txtInstructions_->fontMetrics().averageCharWidth() * 80);
@@ -128,9 +131,8 @@ QWidget* PresentQA::BuildQuestionFrame() {
     fraQuestions_ = new QGroupBox(tr("Question"));
     fraQuestions_->setObjectName("fraQuestions");
     txtQuestion_ = ReadOnlyText("txtQuestion");
-    txtQuestion_->setFont(ClientFont(*txtQuestion_, 5));
     txtQuestion_->installEventFilter(this);
-    txtQuestion_->setFixedHeight(txtQuestion_->fontMetrics().lineSpacing() * 4 + 16);
+    txtQuestion_->setAccessibleName(fraQuestions_->title());
     SetQuestionColours(false);
     fraQuestions_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* questionLayout = new QVBoxLayout(fraQuestions_);
@@ -151,20 +153,16 @@ QWidget* PresentQA::BuildQuestionFrame() {
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
-        text->setFont(ClientFont(*text, 4));
         // Items of more than two answers number them, as their instructions refer to
         // the numbers.
         auto* number = new QLabel(QString("%1.").arg(row + 1));
         number->setObjectName(QString("lblAnswerNumber%1").arg(row));
         number->setAttribute(Qt::WA_TransparentForMouseEvents);
-        number->setFont(text->font());
         answerNumbers_.at(static_cast<std::size_t>(row)) = number;
         auto* face = new QHBoxLayout(button);
         face->setContentsMargins(14, 6, 14, 6);
         face->addWidget(number);
         face->addWidget(text, 1);
-        button->setMinimumHeight(text->fontMetrics().lineSpacing() * 2 + 16);
-        button->setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
         txtButtonText_.at(static_cast<std::size_t>(row)) = text;
         answerLayout->addWidget(panel);
     }
@@ -176,6 +174,64 @@ QWidget* PresentQA::BuildQuestionFrame() {
     layout->addWidget(fraAnswer_);
     layout->addStretch();
     return frQandA_;
+}
+
+void PresentQA::SetLargePrint(bool large) {
+    largePrint_ = large;
+    const double scale = large ? 2.0 : 1.0;
+    QFont question = font();
+    question.setPointSizeF((question.pointSizeF() + 5) * scale);
+    txtQuestion_->setFont(question);
+    // Large print holds three lines of the question; a longer one scrolls in its box.
+    txtQuestion_->setFixedHeight(txtQuestion_->fontMetrics().lineSpacing() * (large ? 3 : 4) + 16);
+    QFont answer = font();
+    answer.setPointSizeF((answer.pointSizeF() + 4) * scale);
+    for (int row = 0; row < kAnswerRows; ++row) {
+        QLabel* text = AnswerText(row);
+        QPushButton* button = Choice(row);
+        text->setFont(answer);
+        answerNumbers_.at(static_cast<std::size_t>(row))->setFont(answer);
+        const int line = text->fontMetrics().lineSpacing();
+        // Normal print keeps room for two lines of an answer; large print sizes each row
+        // to its answer (FitAnswerRows), so that four answers fit a 768-pixel screen.
+        button->setMinimumHeight(line * (large ? 1 : 2) + 16);
+        button->setMinimumWidth(large ? 0 : text->fontMetrics().averageCharWidth() * 60);
+        // Black on white, 21:1, for the answers in large print; the button's own colours
+        // otherwise.
+        QPalette palette = large ? button->palette() : QPalette();
+        if (large) {
+            palette.setColor(QPalette::Button, Qt::white);
+            palette.setColor(QPalette::ButtonText, Qt::black);
+            palette.setColor(QPalette::WindowText, Qt::black);
+        }
+        button->setPalette(palette);
+        text->setPalette(palette);
+        answerNumbers_.at(static_cast<std::size_t>(row))->setPalette(palette);
+    }
+    // Large print takes the screen's whole width; normal print keeps margins at the sides.
+    centred_->setStretch(0, large ? 0 : 1);
+    centred_->setStretch(2, large ? 0 : 1);
+    FitAnswerRows();
+}
+
+// Large print: each answer row as high as its wording needs at the row's width, so long
+// answers wrap within their button and short ones take one line.
+void PresentQA::FitAnswerRows() {
+    if (!largePrint_) {
+        return;
+    }
+    for (int row = 0; row < kAnswerRows; ++row) {
+        QLabel* text = AnswerText(row);
+        const QFontMetrics metrics = text->fontMetrics();
+        int width = text->width();
+        if (!text->isVisible() || width < metrics.averageCharWidth() * 10) {
+            // Not laid out yet: the screen's width less the frames' margins.
+            width = (screen() != nullptr ? screen()->availableGeometry().width() : 1024) - 200;
+        }
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text->text());
+        Choice(row)->setMinimumHeight(std::max(needed.height(), metrics.lineSpacing()) + 16);
+    }
 }
 
 QString PresentQA::Text(std::string_view text) const {
@@ -199,6 +255,7 @@ bool PresentQA::InstructionsShowing() const {
 
 void PresentQA::showEvent(QShowEvent* event) {
     MenuScreen::showEvent(event);
+    FitAnswerRows();
     if (!activated_) {
         activated_ = true;
         qApp->installEventFilter(this);
@@ -281,9 +338,15 @@ void PresentQA::LoadCurrentRecord() {
                 WaveFileName(field("ChoiceAudio" + number)).value_or("");
         }
     }
-    for (QLabel* number : answerNumbers_) {
+    for (int row = 0; row < kAnswerRows; ++row) {
+        QLabel* number = answerNumbers_.at(static_cast<std::size_t>(row));
         number->setVisible(answers > 2);
+        // The wording on the button's face is a label of its own: the button carries it as
+        // its name, so a screen reader says the answer rather than an empty button.
+        const QString wording = AnswerText(row)->text();
+        Choice(row)->setAccessibleName(answers > 2 ? number->text() + ' ' + wording : wording);
     }
+    FitAnswerRows();
     currentSection_ = SectionOf(currentItem_);
     txtQuestion_->moveCursor(QTextCursor::Start);
 }

@@ -11,6 +11,7 @@
 #include "ui/ClientScreen.h"
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -54,6 +55,11 @@ class PresentQA : public ClientScreen {
     QPlainTextEdit* Question() const { return txtQuestion_; }
     QLabel* AnswerText(int row) const { return txtButtonText_.at(static_cast<std::size_t>(row)); }
 
+    // Large print: question and answers at twice the size, dark on light, across the
+    // screen's width. Set from the "Large Print Test" setting when the screen is built.
+    void SetLargePrint(bool large);
+    bool LargePrint() const { return largePrint_; }
+
     void done(int result) override;
 
  protected:
@@ -83,6 +89,7 @@ class PresentQA : public ClientScreen {
     void FocusQuestion();
     void SetQuestionColours(bool focused);
     void ShowAnswerFrames(bool shown);
+    void FitAnswerRows();
     void PlaySound(const std::string& fileName);
     void Journal(int item, int code);
     bool StoreResponses();
@@ -104,11 +111,13 @@ class PresentQA : public ClientScreen {
     bool generalInstructions_ = false;
     bool activated_ = false;
     bool closing_ = false;
+    bool largePrint_ = false;
     std::string questionAudio_;
     std::array<std::string, kAnswerRows> choiceAudio_;
 
     QGroupBox* fraInstructions_ = nullptr;
     QPlainTextEdit* txtInstructions_ = nullptr;
+    QHBoxLayout* centred_ = nullptr;
     QWidget* frQandA_ = nullptr;
     QGroupBox* fraQuestions_ = nullptr;
     QPlainTextEdit* txtQuestion_ = nullptr;

@@ -1,5 +1,6 @@
 #include "NewEntry.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,37 @@ QString StatusOf(AnswerFormat format) {
     return format == AnswerFormat::TrueFalse
                ? QStringLiteral("0=No answer, 1=True, 2=False, Tab=Next grid")
                : QStringLiteral("0=No answer, 1=1, 2=2,  3=3, 4=4, Tab=Next grid");
+}
+
+// What a screen reader says for a row: its item and the answer keyed for it.
+QString SpokenRow(AnswerFormat format, int item, char code) {
+    const QString number = QString::number(item) + '.';
+    if (code < '1' || code > '4') {
+        return QObject::tr("%1 no answer").arg(number);
+    }
+    if (format == AnswerFormat::TrueFalse) {
+        return code == '1' ? QObject::tr("%1 True").arg(number)
+                           : QObject::tr("%1 False").arg(number);
+    }
+    return QObject::tr("%1 answer %2").arg(number).arg(QChar(code));
+}
+
+// Tells assistive technology that the cell is now the one with the focus, by its index
+// among the table's accessible children (which count the header cells).
+void AnnounceCell(QTableWidget& table, int row, int column) {
+    if (!QAccessible::isActive() || !table.hasFocus()) {
+        return;
+    }
+    QAccessibleInterface* tableInterface = QAccessible::queryAccessibleInterface(&table);
+    QAccessibleTableInterface* cells =
+        tableInterface != nullptr ? tableInterface->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells != nullptr ? cells->cellAt(row, column) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessibleEvent event(&table, QAccessible::Focus);
+    event.setChild(tableInterface->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 void Paint(QTableWidgetItem& cell, const QColor& background, const QColor& text) {
@@ -144,6 +176,7 @@ NewEntry::GridState& NewEntry::AddGrid(AnswerFormat format, QWidget* frame) {
     auto* table = new QTableWidget(frame);
     const int index = static_cast<int>(grids_.size());
     table->setObjectName(QStringLiteral("grdResponses%1").arg(index));
+    table->setAccessibleName(tr("Section %1 answers").arg(index + 1));
     table->setProperty("tag", static_cast<int>(format));
     const int answers = AnswerColumns(format);
     table->setColumnCount(answers + 1);
@@ -175,6 +208,9 @@ NewEntry::GridState& NewEntry::AddGrid(AnswerFormat format, QWidget* frame) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setTabKeyNavigation(false);
+    // The current cell follows the row for assistive technology; the row is kept in view
+    // by the screen's own rule (KeepRowInView), not by the table scrolling to it.
+    table->setAutoScroll(false);
     table->setFocusPolicy(Qt::StrongFocus);
     table->installEventFilter(this);
     connect(table, &QTableWidget::cellPressed, this,
@@ -221,6 +257,7 @@ bool NewEntry::eventFilter(QObject* watched, QEvent* event) {
                 currentGrid_ = grid;
                 SetStatus(StatusOf(state.format));
                 DrawRow(state, state.row, true);
+                AnnounceCell(*state.table, state.row - 1, 0);
                 break;
             case QEvent::FocusOut:
                 if (!WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
@@ -304,7 +341,11 @@ void NewEntry::MakeCurrent(int grid, int row) {
     }
     currentGrid_ = grid;
     DrawRow(state, row, true);
+    // The table's own current cell follows the row, so assistive technology reports the
+    // row the keys act on.
+    state.table->setCurrentCell(row - 1, 0, QItemSelectionModel::NoUpdate);
     KeepRowInView(state);
+    AnnounceCell(*state.table, row - 1, 0);
 }
 
 // A row from the codes: its mark "X" in the column of its code, green; the current row's
@@ -315,6 +356,8 @@ void NewEntry::DrawRow(const GridState& grid, int row, bool current) {
     }
     const int item = grid.items[static_cast<std::size_t>(row - 1)];
     const char code = codes_[static_cast<std::size_t>(item - 1)];
+    grid.table->item(row - 1, 0)
+        ->setData(Qt::AccessibleTextRole, SpokenRow(grid.format, item, code));
     for (int c = 1; c < grid.table->columnCount(); ++c) {
         QTableWidgetItem* cell = grid.table->item(row - 1, c);
         const bool marked = code == '0' + c;

@@ -79,6 +79,14 @@ Verify::Verify(AppState& state, QWidget* parent)
         lstDifferences_->fontMetrics().horizontalAdvance("Question #230:  stored -, keyed 0") + 40);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->installEventFilter(this);
+    // For a screen reader: the question labels name their boxes (the name follows the
+    // item), the status texts are the controls' descriptions.
+    lblCurQuestion_->setBuddy(txtCurQuestion_);
+    lblPrevQuestion_->setBuddy(txtPrevQuestion_);
+    txtCurQuestion_->setAccessibleDescription(tr(kKeyingStatus));
+    cmdCancel_->setAccessibleDescription(
+        tr("Press Enter to Cancel Data Verification and return to Main Menu"));
+    lstDifferences_->setAccessibleName(frDifferences_->title());
     connect(cmdCancel_, &QPushButton::clicked, this, &Verify::CancelScreen);
     pnlMessage_->setObjectName("pnlMessage");
     pnlMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

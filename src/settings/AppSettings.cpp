@@ -81,6 +81,14 @@ Status AppSettings::SetPrinter(const PrinterSetup& setup) const {
     return ReplaceFile(path_, file.Text(), Durability::Flushed);
 }
 
+bool AppSettings::LargePrintTest() const {
+    return ReadBoolean("LargePrintTest", false);
+}
+
+Status AppSettings::SetLargePrintTest(bool on) const {
+    return WriteBoolean("LargePrintTest", on);
+}
+
 std::string AppSettings::DataDrive(std::string_view whenAbsent) const {
     return ReadPath("FilePath", whenAbsent);
 }

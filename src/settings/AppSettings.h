@@ -29,6 +29,11 @@ class AppSettings {
     bool NumLockAlwaysOn() const;
     Status SetNumLockAlwaysOn(bool on) const;
 
+    // [Settings] LargePrintTest: the onscreen test in large print; off when absent, as
+    // the test's usual look is the normal print.
+    bool LargePrintTest() const;
+    Status SetLargePrintTest(bool on) const;
+
     // [Settings] PrintDOS: print by copying the report to the printer port; false when
     // absent.
     bool PrintToDosPort() const;

@@ -172,6 +172,20 @@ void MainMenu::BuildMenuBar() {
         }
     });
 
+    // The onscreen test's look, read by the test when it starts.
+    QAction* largePrintAction = options->addAction(QStringLiteral("&Large Print Test"));
+    largePrintAction->setObjectName("mnuLargePrint");
+    largePrintAction->setCheckable(true);
+    largePrintAction->setChecked(State().Settings.LargePrintTest());
+    connect(largePrintAction, &QAction::triggered, this, [this](bool checked) {
+        if (const auto written = State().Settings.SetLargePrintTest(checked); !written) {
+            State().Ui.Show({"Settings", BoxIcon::Exclamation, BoxButtons::OK,
+                             "The setting could not be saved: the test keeps its usual "
+                             "print.\n\n" +
+                                 written.error().message});
+        }
+    });
+
     aboutAction_ = menuBar_->addAction(QStringLiteral("&About..."));
     aboutAction_->setObjectName("mnuAbout");
     aboutAction_->setEnabled(false);

@@ -21,6 +21,8 @@ InputBox::InputBox(AppState& state, QWidget* parent)
     txtInput_->setObjectName("txtInput");
     txtInput_->setMaxLength(inputLength_);
     txtInput_->installEventFilter(this);
+    // The help text names the field for a screen reader, and is read as its prompt.
+    lblHelpMsg_->setBuddy(txtInput_);
 
     auto* choices = new QHBoxLayout;
     choices->setSpacing(12);
@@ -52,6 +54,7 @@ QString InputBox::HelpMessage() const {
 
 void InputBox::SetHelpMessage(const QString& text) {
     lblHelpMsg_->setText(text);
+    txtInput_->setAccessibleDescription(text);
 }
 
 void InputBox::showEvent(QShowEvent* event) {

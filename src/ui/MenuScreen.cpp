@@ -1,6 +1,7 @@
 #include "MenuScreen.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -83,6 +84,9 @@ QFrame* MenuScreen::AddChoice(const QString& caption, std::optional<QString> sta
     button->setDefault(false);
     button->setMinimumHeight(button->fontMetrics().height() + 18);
     button->installEventFilter(this);
+    if (statusText) {
+        button->setAccessibleDescription(*statusText);
+    }
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, i] { CarryOut(i); });
 
@@ -92,6 +96,8 @@ QFrame* MenuScreen::AddChoice(const QString& caption, std::optional<QString> sta
 
 void MenuScreen::AddField(QLabel* label, QWidget* field) {
     label->setObjectName(QString("lblInfo%1").arg(static_cast<int>(fields_.size())));
+    // The label names the field for a screen reader (and labels it in the relation).
+    label->setBuddy(field);
     field->installEventFilter(this);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
         combo->lineEdit()->installEventFilter(this);
@@ -131,6 +137,12 @@ void MenuScreen::UnhighlightChoices() {
 void MenuScreen::SetStatus(const QString& text) {
     if (msgPanel_ != nullptr) {
         msgPanel_->setText(text);
+    }
+    // The prompt is also the focused control's description, so a screen reader speaks it
+    // with the control's name. Focus handlers set the prompt before the focus is announced.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && focused->window() == this) {
+        focused->setAccessibleDescription(text);
     }
 }
 

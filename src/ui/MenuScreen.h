@@ -22,11 +22,13 @@ namespace zelj {
 // - each choice is a button cmdMenuChoice<i> on its panel sspMenuChoice<i>; the panel is
 //   blue, and cyan with a bold caption while its button has the focus, so exactly one
 //   choice at most is lit;
-// - the status panel MsgPanel shows the focused choice's status text;
+// - the status panel MsgPanel shows the focused choice's status text, which is also the
+//   accessible description of the control that has the focus;
 // - on a choice every key but the space bar is dropped; Enter carries the choice out as
 //   a click does; Tab and the arrow keys move the focus in the tab order;
 // - a field selects its whole text when it gets the focus and its label lblInfo<i> turns
-//   bold (the others plain); on a choice no label is bold;
+//   bold (the others plain), and on a choice no label is bold; the label is the field's
+//   buddy, which names it for a screen reader;
 // - the window is centred when it is first shown, unless maximised;
 // - Escape does not close a screen: every screen is left through one of its choices.
 class MenuScreen : public QDialog {

@@ -1,5 +1,7 @@
 #include "SecretCodePrompt.h"
 
+#include <QLineEdit>
+
 #include "InputBox.h"
 #include "ScreenHelpers.h"
 #include "settings/SecretCode.h"
@@ -14,6 +16,8 @@ std::unique_ptr<InputBox> MakeSecretCodeBox(AppState& state, QWidget* parent) {
         QObject::tr("Enter the Secret Code to continue.  For security, asterisks (*) will show "
                     "as you type."));
     box->SetPasswordInput(true);
+    // Shorter than the help text, which is read after it as the prompt.
+    box->InputField()->setAccessibleName(QObject::tr("Secret Code"));
     return box;
 }
 

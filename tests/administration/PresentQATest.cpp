@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
 
 #include "AdministrationFixture.h"
@@ -286,6 +287,54 @@ class PresentQATest : public QObject {
 
  private:
     TempFolder scratch_;
+
+    // Large print: twice the size, at least 7:1 contrast, and on a 1024x768 screen the
+    // four answers of Section 2 stay on screen, long ones wrapped.
+    void LargePrintIsTwiceTheSizeReadableAndFitsTheScreen() {
+        AdministrationFixture normalFixture(ShippedBank());
+        ShownPresentation normal(normalFixture, "English");
+        AdministrationFixture fixture(ShippedBank());
+        QVERIFY(fixture.state.Settings.SetLargePrintTest(true).ok());
+        TestStart start;
+        start.answers.fill(1);
+        start.nextItem = 203;
+        ShownPresentation screen(fixture, "Spanish", std::nullopt, start);
+        QVERIFY(screen->LargePrint());
+        QCOMPARE(screen->Question()->font().pointSizeF(),
+                 2 * normal->Question()->font().pointSizeF());
+        QCOMPARE(screen->AnswerText(0)->font().pointSizeF(),
+                 2 * normal->AnswerText(0)->font().pointSizeF());
+
+        screen->setGeometry(0, 0, 1024, 768);
+        Press(Qt::Key_Return);  // the Section 2 instructions
+        QVERIFY(screen->Question()->hasFocus());
+        const auto contrast = [](const QColor& a, const QColor& b) {
+            const auto luminance = [](const QColor& c) {
+                const auto channel = [](double v) {
+                    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                       0.0722 * channel(c.blueF());
+            };
+            const double la = luminance(a);
+            const double lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QPalette question = screen->Question()->palette();
+        QVERIFY(contrast(question.color(QPalette::Text), question.color(QPalette::Base)) >= 7);
+        for (int row = 0; row < 4; ++row) {
+            QPushButton* button = screen->Choice(row);
+            QVERIFY(button->isVisible());
+            QVERIFY(contrast(screen->AnswerText(row)->palette().color(QPalette::WindowText),
+                             button->palette().color(QPalette::Button)) >= 7);
+            const QRect onWindow(button->mapTo(&*screen, QPoint(0, 0)), button->size());
+            QVERIFY2(screen->rect().contains(onWindow), qPrintable(QString::number(row)));
+            // The wording is all there: its label is as high as the wrapped text.
+            QLabel* text = screen->AnswerText(row);
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        }
+        QVERIFY(screen->MsgPanel()->geometry().bottom() < 768);
+    }
 };
 
 }  // namespace zelj::testing

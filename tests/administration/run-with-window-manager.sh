@@ -1,0 +1,57 @@
+#!/bin/sh
+# Runs a test program on a private X server (Xvfb) with the openbox window manager, as a
+# supervisor's desktop session would run the program. Exits 77, which the test run counts
+# as skipped, when Xvfb, openbox or xdotool is not installed.
+set -u
+for tool in Xvfb openbox xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$scratch/display" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+        echo "Xvfb did not start:" && cat "$scratch/xvfb.log"
+        exit 1
+    fi
+    sleep 0.1
+done
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
+
+# openbox with its own default bindings, from a home of its own.
+HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+        echo "openbox did not start:" && cat "$scratch/openbox.log"
+        exit 1
+    fi
+    sleep 0.1
+done
+
+# On X11, Qt opens the session bus for the accessibility bridge; libdbus keeps a buffer
+# to the end of the process, which the leak checker of the sanitize build would report.
+printf 'leak:libdbus-1.so\n' >"$scratch/lsan.supp"
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp"
+export LSAN_OPTIONS
+
+QT_QPA_PLATFORM=xcb "$@"
