@@ -13,10 +13,10 @@ namespace zelj {
 // The program's settings file "zelj.ini" in the program folder. Every setting has its
 // own reader and writer here, so the keys, their sections and their reading rules are
 // written down once: a boolean is true only when its value begins with "Tru" (exact
-// case) and is "True" when absent, but for PrintDOS; a path is trimmed and otherwise read whole, since on
-// this platform it names a folder (a stick under /media/<user>/<label>/... is often
-// longer than 50 characters), not a drive letter; only the system's own path limit
-// bounds it, where the path is used.
+// case) and is "True" when absent, but for PrintDOS; a path is trimmed and otherwise read whole,
+// since on this platform it names a folder (a stick under /media/<user>/<label>/... is often longer
+// than 50 characters), not a drive letter; only the system's own path limit bounds it, where the
+// path is used.
 class AppSettings {
  public:
     static constexpr std::string_view kFileName = "zelj.ini";

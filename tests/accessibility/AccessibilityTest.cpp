@@ -52,16 +52,13 @@ std::unique_ptr<OpenScreen> Open(const QString& name) {
     LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
     f.state.Clients.CurrentClient = 1;
     if (name == "ClientInfo") {
-        f.state.EditMode = false;
-        open->screen = std::make_unique<ClientInfo>(f.state);
+        open->screen = std::make_unique<ClientInfo>(f.state, EditMode::NewClient);
     } else if (name == "CourtHistory") {
-        f.state.EditMode = true;
-        open->screen = std::make_unique<CourtHistory>(f.state);
+        open->screen = std::make_unique<CourtHistory>(f.state, EditMode::ExistingClient);
     } else if (name == "SecretCode") {
         open->screen = MakeSecretCodeBox(f.state, nullptr);
     } else if (name == "NewEntry") {
-        f.state.EditMode = true;
-        open->screen = std::make_unique<NewEntry>(f.state);
+        open->screen = std::make_unique<NewEntry>(f.state, EditMode::ExistingClient);
     } else if (name == "Verify") {
         open->screen = std::make_unique<Verify>(f.state);
     } else {
@@ -113,8 +110,7 @@ class AccessibilityTest : public QObject {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
         f.state.Clients.CurrentClient = 1;
-        f.state.EditMode = true;
-        NewEntry entry(f.state);
+        NewEntry entry(f.state, EditMode::ExistingClient);
         ShowActive(entry);
         QWidget* first = entry.findChild<QWidget*>("grdResponses0");
         QWidget* second = entry.findChild<QWidget*>("grdResponses1");

@@ -85,7 +85,7 @@ class EntryTest : public QObject {
         WriteSmallBank(bank, {"English"});
         ChangeBank(bank, change.toStdString());
         StartNewClient(f, "NEWCOMB TARA");
-        NewEntry entry(f.state);
+        NewEntry entry(f.state, EditMode::NewClient);
         QCOMPARE(entry.GridCount(), 2);
         QCOMPARE(entry.Grid(0)->rowCount(), 202);
         QCOMPARE(entry.Grid(1)->rowCount(), 28);

@@ -207,14 +207,15 @@ const DiskWrite kDiskWrites[] = {
      [](OutputFixture& f, int run) {
          const fs::path& program = f.state.ProgramFolder;
          f.state.Clients.CurrentClient = run % 8 + 1;
-         return MessageOf(ScoreAndReport(program, f.state.Clients,
-                                         ReportWriterFor(program, ReportFilePath(program))));
+         const auto report = ScoreAndReport(program, f.state.Clients,
+                                            ReportWriterFor(program, ReportFilePath(program)));
+         return report ? std::string() : report.error().message;
      }},
     {"batch copy", false, [](OutputFixture& f) { return BatchCopyPath(f.state.ProgramFolder, 1); },
      [](OutputFixture& f, int run) {
-         WriteBytes(f.root / ("report-" + std::to_string(run)), "report " + std::to_string(run));
-         return MessageOf(CopyReportFile(f.root / ("report-" + std::to_string(run)),
-                                         BatchCopyPath(f.state.ProgramFolder, 1)));
+         BatchReportWriter batch(f.state.ProgramFolder);
+         const auto report = batch.Write(f.state.Clients, run % 8 + 1, 1);
+         return report ? std::string() : report.error().message;
      }},
     {"PDF", true, [](OutputFixture& f) { return f.root / "drive" / "report.pdf"; },
      [](OutputFixture& f, int run) {
@@ -332,7 +333,8 @@ class OutputFilesTest : public QObject {
         QVERIFY(LoadAll(freshDisk, fixture.root / "fresh"));
         QVERIFY(ScoreAndReport(program, fixture.state.Clients,
                                ReportWriterFor(program, ReportFilePath(program))));
-        QVERIFY(CopyReportFile(ReportFilePath(program), BatchCopyPath(program, 1)));
+        BatchReportWriter batch(program);
+        QVERIFY(batch.Write(fixture.state.Clients, 1, 1));
         QVERIFY(TestJournal::Create(JournalPath(program),
                                     {"English", drive / "DATA401.ZEL", 9, std::string(321, ' ')}));
         QVERIFY(SaveOutput(fixture.state, drive / "scores.csv", "csv"));

@@ -36,8 +36,8 @@ Outcome<std::string> BatchReportWriter::Write(ClientData& data, int slot, int co
     }
     // The copies hold client reports and are made afresh for every batch: private to
     // their owner, and not flushed, which would only slow the batch down.
-    if (const Status copied = ReplaceFile(BatchCopyPath(folder_, copyNumber), report.value(),
-                                          Durability::Unflushed);
+    if (const Status copied =
+            ReplaceFile(BatchCopyPath(folder_, copyNumber), report.value(), Durability::Unflushed);
         !copied) {
         return copied.error();
     }
