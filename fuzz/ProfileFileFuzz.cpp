@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     zelj::ProfileFile file = zelj::ProfileFile::Parse(text);
     const auto path = file.Read("Path", "FilePath");
-    if (path && zelj::AsPathSetting(*path).size() > zelj::AppSettings::kMaxPathLength) {
+    // A path setting is read whole, only trimmed: reading it again changes nothing.
+    if (path && zelj::AsPathSetting(zelj::AsPathSetting(*path)) != zelj::AsPathSetting(*path)) {
         __builtin_trap();
     }
     const auto numLock = file.Read("Settings", "NumLock");
