@@ -81,7 +81,9 @@ echo "parallel reports: $runners x $rounds rounds ($runs runs) in $(((end - star
 # Killed runs: SIGKILL after a random delay of 0-20 ms.
 i=0
 while [ "$i" -lt "$kills" ]; do
-    report 1 >/dev/null 2>&1 &
+    # The program itself in the background, not the report function: $! is then its
+    # own process, so the kill reaches it and no orphan writes on after the check.
+    "$cli" report --home "$home" --drive "$drive" --client 1 >/dev/null 2>&1 &
     pid=$!
     sleep "$(printf '0.%03d' $(( $(od -An -N1 -tu1 /dev/urandom) % 20 )))"
     kill -9 "$pid" 2>/dev/null || true
