@@ -43,13 +43,20 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 }
 
 std::string ControlsShown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
-            c = '?';
+    std::string shown;
+    AppendControlsShown(shown, text);
+    return shown;
+}
+
+void AppendControlsShown(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.append(text);
+    for (std::size_t i = start; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c < 0x20 || c == 0x7f) {
+            out[i] = '?';
         }
     }
-    return shown;
 }
 
 }  // namespace zelj

@@ -21,6 +21,9 @@ std::string UpperCased(std::string_view text);
 // read from files that is printed: a stray CR, LF, form feed or escape byte in a name
 // or a data file must not break a line, a page or a terminal.
 std::string ControlsShown(std::string_view text);
+// The same, appended to `out` without a copy of its own: the report is written this way,
+// text by text.
+void AppendControlsShown(std::string& out, std::string_view text);
 
 // The bytes without the UTF-8 byte-order mark some editors put at the start of a file;
 // the data files are single-byte text, in which the mark would read as three letters.

@@ -14,10 +14,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kParagraphWidth = 70;
 constexpr std::size_t kRaggedUpTo = 55;
 constexpr int kParagraphIndent = 7;
+// A typical report is 15-30 KB: room for it from the start saves growing the buffer
+// page by page.
+constexpr std::size_t kTypicalReportBytes = 32 * 1024;
 
 }  // namespace
 
-ReportPage::ReportPage(std::string clientName) : clientName_(std::move(clientName)) {}
+ReportPage::ReportPage(std::string clientName) : clientName_(std::move(clientName)) {
+    bytes_.reserve(kTypicalReportBytes);
+}
 
 void ReportPage::Indent(int count) {
     if (count > 0) {
@@ -37,7 +42,7 @@ void ReportPage::Column(int column) {
 void ReportPage::Text(std::string_view text) {
     // Texts come from the client file and the data files: a control character among them
     // (a CR, LF or form feed) would break the line or the page it stands in.
-    bytes_.append(ControlsShown(text));
+    AppendControlsShown(bytes_, text);
     lineLength_ += text.size();
 }
 
