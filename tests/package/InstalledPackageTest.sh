@@ -2,14 +2,16 @@
 # Unpacks the Debian package of a build tree into a scratch root and checks,
 # from the unpacked files alone, what an installation gives a user: both programs
 # start, a fresh user gets a program folder seeded from the installed data files and
-# keeps their own files in it, the desktop files validate, the manual pages render.
+# keeps their own files in it and hears the spoken prompts, the desktop files validate,
+# the manual pages render.
 #
-# usage: InstalledPackageTest.sh PACKAGE_DIR SCRATCH_DIR DEMO_DRIVE VERSION
+# usage: InstalledPackageTest.sh PACKAGE_DIR SCRATCH_DIR DEMO_DRIVE VERSION PLAY_PROMPT
 set -eu
 packages=$1
 scratch=$2
 demo=$3
 version=$4
+play_prompt=$5
 
 fail() {
     echo "FAIL: $*" >&2
@@ -83,6 +85,22 @@ written=$("$cli" report --drive "$demo" --client 1) || fail "zelj-cli report"
 [ -s "$folder/report.prn" ] || fail "empty report"
 cmp -s "$usr/share/zelj/ZELjB.TXT" "$folder/ZELjB.TXT" || fail "ZELjB.TXT not seeded"
 [ "$(stat -c %a "$folder")" = 700 ] || fail "the program folder is $(stat -c %a "$folder")"
+
+# The spoken prompts are installed, stored as IMA ADPCM (format 0x11 in the wave header),
+# and the fresh folder plays them where the onscreen test looks for them.
+for language in English Spanish; do
+    count=$(ls "$usr/share/zelj/zeljtest/SOUND/$language" | grep -c '\.wav$') ||
+        fail "no spoken prompts in $language"
+    [ "$count" -ge 300 ] || fail "only $count spoken prompts in $language"
+done
+format=$(od -An -tx1 -j20 -N2 "$usr/share/zelj/zeljtest/SOUND/English/Inst0.wav" | tr -d ' ')
+[ "$format" = 1100 ] || fail "Inst0.wav is not IMA ADPCM (format bytes $format)"
+for prompt in "English Inst0.wav" "Spanish Inst1.wav"; do
+    # shellcheck disable=SC2086
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/played.raw" \
+        "$play_prompt" "$folder" $prompt >"$scratch/played.log" 2>&1 ||
+        fail "the fresh program folder does not play $prompt: $(cat "$scratch/played.log")"
+done
 
 # Second start with the user's own settings and data file: both are kept.
 printf 'MyCode1\n' | "$cli" set-secret-code >/dev/null || fail "set-secret-code"
