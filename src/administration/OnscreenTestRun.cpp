@@ -100,7 +100,9 @@ void PresentThenLock(AppState& state, MenuScreen& host, const std::string& langu
         // Finished or abandoned, the supervisor takes over behind the code.
         presentation.Run();
     }
-    QApplication::processEvents();
+    // The screen is redrawn without the presentation; keys the client typed at the end
+    // of the test wait for the code's box, and never reach this screen's hidden choices.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The client may not get back into the program: only the code leaves this loop.
     host.SetStatus(QObject::tr("Enter secret code to continue."));
     while (!AskForSecretCode(state, &host)) {

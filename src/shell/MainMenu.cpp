@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -384,6 +385,16 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
         lastFocused_ = static_cast<QWidget*>(watched);  // the list or a choice
     }
     if (watched == clientList_) {
+        if (event->type() == QEvent::KeyPress && clientList_->selectedItems().isEmpty() &&
+            clientList_->count() > 0) {
+            const int key = static_cast<const QKeyEvent&>(*event).key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                // Nothing is chosen yet, though the list marks its first line as current:
+                // the first arrow chooses that first client instead of moving past it.
+                clientList_->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusIn) {
             UpdateEditChoice();
             if (State().Clients.ClientCount < 1) {

@@ -31,12 +31,12 @@ int TwipsToPixels(const QWidget& widget, int twips) {
 
 BusyPointer::BusyPointer() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 BusyPointer::~BusyPointer() {
     QApplication::restoreOverrideCursor();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace zelj

@@ -30,7 +30,10 @@ int TwipsToPixels(const QWidget& widget, int twips);
 
 // Shows the busy pointer for its lifetime, around long work such as reading or writing
 // the data drive or printing. Pending events are processed when it starts and when it
-// ends, so the pointer change is seen and the screen stays painted.
+// ends, so the pointer change is seen and the screen stays painted; keys and clicks
+// are not: what is typed while the work runs waits for the event loop, and never runs
+// a choice of a screen in the middle of the work (a second test started while the
+// Secret Code after the first is checked).
 class BusyPointer {
  public:
     BusyPointer();

@@ -75,7 +75,10 @@ class MainMenuTest : public QObject {
         QCOMPARE(menu.MsgPanel()->text(),
                  QString("Use up or down arrow keys or mouse to select client."));
         QCOMPARE(menu.ClientFrame()->palette().color(QPalette::Window), kPanelCyan);
-        for (int i = 0; i < 12; ++i) {
+        // The first arrow chooses the first client, the line the list marks as current.
+        QTest::keyClick(menu.ClientList(), Qt::Key_Down);
+        QCOMPARE(f.state->Clients.CurrentClient, 1);
+        for (int i = 1; i < 12; ++i) {
             QTest::keyClick(menu.ClientList(), Qt::Key_Down);
         }
         QCOMPARE(f.state->Clients.CurrentClient, 12);
