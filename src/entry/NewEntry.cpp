@@ -1,6 +1,5 @@
 #include "NewEntry.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ClientWrite.h"
+#include "ui/ItemFocus.h"
 #include "ui/ScreenHelpers.h"
 
 namespace zelj {
@@ -42,24 +42,6 @@ QString SpokenRow(AnswerFormat format, int item, char code) {
                            : QObject::tr("%1 False").arg(number);
     }
     return QObject::tr("%1 answer %2").arg(number).arg(QChar(code));
-}
-
-// Tells assistive technology that the cell is now the one with the focus, by its index
-// among the table's accessible children (which count the header cells).
-void AnnounceCell(QTableWidget& table, int row, int column) {
-    if (!QAccessible::isActive() || !table.hasFocus()) {
-        return;
-    }
-    QAccessibleInterface* tableInterface = QAccessible::queryAccessibleInterface(&table);
-    QAccessibleTableInterface* cells =
-        tableInterface != nullptr ? tableInterface->tableInterface() : nullptr;
-    QAccessibleInterface* cell = cells != nullptr ? cells->cellAt(row, column) : nullptr;
-    if (cell == nullptr) {
-        return;
-    }
-    QAccessibleEvent event(&table, QAccessible::Focus);
-    event.setChild(tableInterface->indexOfChild(cell));
-    QAccessible::updateAccessibility(&event);
 }
 
 void Paint(QTableWidgetItem& cell, const QColor& background, const QColor& text) {
@@ -257,7 +239,7 @@ bool NewEntry::eventFilter(QObject* watched, QEvent* event) {
                 currentGrid_ = grid;
                 SetStatus(StatusOf(state.format));
                 DrawRow(state, state.row, true);
-                AnnounceCell(*state.table, state.row - 1, 0);
+                AnnounceItemFocus(*state.table, state.row - 1, 0);
                 break;
             case QEvent::FocusOut:
                 if (!WindowFocusOnly(static_cast<const QFocusEvent&>(*event))) {
@@ -345,7 +327,9 @@ void NewEntry::MakeCurrent(int grid, int row) {
     // row the keys act on.
     state.table->setCurrentCell(row - 1, 0, QItemSelectionModel::NoUpdate);
     KeepRowInView(state);
-    AnnounceCell(*state.table, row - 1, 0);
+    if (state.table->hasFocus()) {
+        AnnounceItemFocus(*state.table, row - 1, 0);
+    }
 }
 
 // A row from the codes: its mark "X" in the column of its code, green; the current row's

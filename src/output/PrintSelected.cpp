@@ -67,6 +67,7 @@ PrintSelected::PrintSelected(AppState& state, std::unique_ptr<ReportPrinter> own
     lbNameDisplay_->setMinimumWidth(metrics.horizontalAdvance(QString(29, 'M')) + 30);
     lbNameDisplay_->setMinimumHeight(metrics.height() * 14);
     lbNameDisplay_->installEventFilter(this);
+    lbNameDisplay_->setAccessibleName(fraClient_->title());  // named for a screen reader
     frameLayout->addWidget(lbNameDisplay_);
     SetClientFrameLit(false);
 

@@ -89,6 +89,8 @@ DriveSelectScreen::DriveSelectScreen(AppState& state, std::vector<DriveEntry> en
     // Drives are folders here, not letters, so the hint about letters is left out.
     auto* prompt = new QLabel(QStringLiteral(" Choose the drive associated with the data disk."));
     layout->addWidget(prompt);
+    // The prompt labels the drive list for a screen reader.
+    prompt->setBuddy(drives_);
 
     drives_->setObjectName("drDrive");
     drives_->setMinimumWidth(460);

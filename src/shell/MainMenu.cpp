@@ -75,6 +75,9 @@ MainMenu::MainMenu(AppState& state, QWidget* parent)
     clientList_->setMinimumWidth(metrics.horizontalAdvance(QString(29, 'M')) + 30);
     clientList_->setMinimumHeight(metrics.height() * 14);
     clientList_->installEventFilter(this);
+    // The frame's title names the list for a screen reader, which otherwise hears a
+    // nameless list.
+    clientList_->setAccessibleName(clientFrame_->title());
     frameLayout->addWidget(clientList_);
     groupLayout->addWidget(clientFrame_);
     SetClientFrameLit(false);

@@ -1,5 +1,6 @@
 #include "MenuScreen.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ItemFocus.h"
 #include "ScreenHelpers.h"
 
 namespace zelj {
@@ -99,8 +101,18 @@ void MenuScreen::AddField(QLabel* label, QWidget* field) {
     // The label names the field for a screen reader (and labels it in the relation).
     label->setBuddy(field);
     field->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
-        combo->lineEdit()->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr) {
+        if (combo->lineEdit() != nullptr) {
+            combo->lineEdit()->installEventFilter(this);
+        }
+        // A closed list tells a screen reader of its new entry only by a changed name,
+        // which readers pass over for a list; the entry is announced as the list's open
+        // view does it, so the value chosen by arrow or letter keys is spoken.
+        connect(combo, &QComboBox::currentIndexChanged, this, [combo](int index) {
+            if (combo->hasFocus() && index >= 0) {
+                AnnounceItemFocus(*combo->view(), index, combo->modelColumn());
+            }
+        });
     }
     fields_.push_back({label, field});
 }

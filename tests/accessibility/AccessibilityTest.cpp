@@ -2,7 +2,8 @@
 // into, read through Qt's accessibility interfaces (the ones the AT-SPI bridge serves):
 // each control's name, role, the label that names it, and the prompt of the status panel
 // as its description while it has the focus. And the answer grids' focus events, which
-// tell the reader which row the keys now act on.
+// tell the reader which row the keys now act on. And the shell's screens a supervisor
+// chooses in.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,10 @@
 #include "entry/Verify.h"
 #include "intake/ClientInfo.h"
 #include "intake/CourtHistory.h"
+#include "output/PrintSelected.h"
+#include "shell/DriveSelectScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/SupervisorOptions.h"
 #include "ui/InputBox.h"
 #include "ui/SecretCodePrompt.h"
 
@@ -61,6 +66,15 @@ std::unique_ptr<OpenScreen> Open(const QString& name) {
         open->screen = std::make_unique<NewEntry>(f.state, EditMode::ExistingClient);
     } else if (name == "Verify") {
         open->screen = std::make_unique<Verify>(f.state);
+    } else if (name == "MainMenu") {
+        open->screen = std::make_unique<MainMenu>(f.state);
+    } else if (name == "SupervisorOptions") {
+        open->screen = std::make_unique<SupervisorOptions>(f.state);
+    } else if (name == "PrintSelected") {
+        open->screen = std::make_unique<PrintSelected>(f.state);
+    } else if (name == "DriveSelect") {
+        open->screen = std::make_unique<DriveSelectScreen>(
+            f.state, std::vector<DriveEntry>{{"/media/usb0", "drive in use"}}, "/media/usb0");
     } else {
         // The presentation on the items: "PresentQA" at item 1, "PresentQA item 5" at the
         // first item of three answers.
@@ -313,6 +327,37 @@ class AccessibilityTest : public QObject {
              "3. Maybe 5",
              {},
              choiceStatus},
+            // The shell's screens a supervisor chooses in.
+            {"MainMenu",
+             "lbNameDisplay",
+             QAccessible::List,
+             "Client List",
+             {},
+             "Use up or down arrow keys or mouse to select client."},
+            {"SupervisorOptions",
+             "cmdMenuChoice1",
+             QAccessible::Button,
+             "Go to Main Menu",
+             {},
+             "Close the Utilities window returning to the Main Menu."},
+            {"PrintSelected",
+             "lbNameDisplay",
+             QAccessible::List,
+             "Client List",
+             {},
+             "Use up or down arrow keys or mouse to select client."},
+            {"PrintSelected",
+             "cmdMenuChoice1",
+             QAccessible::Button,
+             "Select All",
+             {},
+             "Select all client reports for printing"},
+            {"DriveSelect",
+             "drDrive",
+             QAccessible::ComboBox,
+             "/media/usb0   (drive in use)",
+             {" Choose the drive associated with the data disk."},
+             ""},
         };
         for (const Row& row : rows) {
             QTest::addRow("%s %s", row.screen, row.control)
