@@ -1,7 +1,8 @@
 // The onscreen test from the key that chooses an answer to the next item painted: the
 // answer stored, appended to the journal and flushed to the device, the next item of the
 // shipped question bank loaded, the question focused (its missing wave file looked for)
-// and the whole window painted, offscreen.
+// and the whole window painted, offscreen; in the usual and the large print, on the
+// smallest screen the test is made for and on a full-HD one.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,9 +24,20 @@ void Key(QWidget* target, Qt::Key key) {
     QApplication::sendEvent(target, &press);
 }
 
+struct Look {
+    bool largePrint;
+    QSize screen;
+};
+
+Look LookOf(const benchmark::State& run) {
+    return {run.range(0) != 0,
+            QSize(static_cast<int>(run.range(1)), static_cast<int>(run.range(2)))};
+}
+
 // A presentation past its instructions, on item 1, with a journal in `folder`.
 std::unique_ptr<zelj::PresentQA> ReadyPresentation(zelj::AppState& state, zelj::AudioDevice& audio,
-                                                   const std::filesystem::path& folder) {
+                                                   const std::filesystem::path& folder,
+                                                   const Look& look) {
     const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
     auto bank = zelj::QuestionBank::OpenInFolder(program);
     if (!bank) {
@@ -40,7 +52,8 @@ std::unique_ptr<zelj::PresentQA> ReadyPresentation(zelj::AppState& state, zelj::
     auto screen = std::make_unique<zelj::PresentQA>(
         state, std::move(bank).value().OpenLanguage("English").value(), "English", audio,
         std::move(journal).value());
-    screen->resize(1024, 720);
+    screen->SetLargePrint(look.largePrint);
+    screen->resize(look.screen);
     screen->show();
     QApplication::setActiveWindow(screen.get());
     QApplication::processEvents();
@@ -58,12 +71,13 @@ void BM_AnswerToNextItemPainted(benchmark::State& run) {
     state.SoundPath = folder;
     state.Clients.CurrentClient = 1;
     zelj::SdlAudioDevice audio;
-    auto screen = ReadyPresentation(state, audio, folder);
+    const Look look = LookOf(run);
+    auto screen = ReadyPresentation(state, audio, folder, look);
     for (auto _ : run) {
         run.PauseTiming();
         if (screen->CurrentItem() >= 200) {  // the section note is not part of the measure
             screen.reset();
-            screen = ReadyPresentation(state, audio, folder);
+            screen = ReadyPresentation(state, audio, folder, look);
         }
         screen->Choice(0)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
@@ -73,7 +87,14 @@ void BM_AnswerToNextItemPainted(benchmark::State& run) {
     }
     run.counters["item"] = screen->CurrentItem();
 }
-BENCHMARK(BM_AnswerToNextItemPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerToNextItemPainted)
+    ->ArgNames({"large", "width", "height"})
+    ->Args({0, 1024, 768})
+    ->Args({1, 1024, 768})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
