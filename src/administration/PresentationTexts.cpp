@@ -91,8 +91,9 @@ constexpr std::array kSpanishGeneral = {
     "no se refieran a usted; contéstelas de todos modos: si nunca ha tenido un carro, "
     "\"Manejo mi carro demasiado rápido\" se contesta Falso. No hay preguntas con trampa. "
     "Use las flechas Hacia Arriba y Hacia Abajo para iluminar una respuesta y oprima "
-    "«Enter» para aceptarla; oprima «Tab» para oír la frase otra vez. Si tiene dudas, "
-    "pregunte a su supervisor.",
+    "«Enter» para aceptarla; oprima «Tab» para oír la frase otra vez y «F10» para volver a "
+    "la frase anterior. Si tiene dudas, pregunte a su supervisor. Tómese su tiempo y "
+    "conteste todas las frases.",
     "",
     "Oprima «Enter» para comenzar.",
 };
