@@ -2,17 +2,25 @@
 // run-with-compositor.sh, which names the case to run): where the compositor lets a
 // program have every key, the hold asks for the window in front, follows it to a message
 // box and back, and gives the compositor its shortcuts back on release, as the compositor
-// itself confirms; where the compositor refuses, or offers no such thing, WhyNotHeld says
-// so, which the supervisor reads before the test starts.
+// itself confirms, and a whole onscreen test runs held until the Secret Code is given;
+// where the compositor refuses, or offers no such thing, WhyNotHeld says so, which the
+// supervisor reads before the test starts.
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
+#include "AdministrationFixture.h"
+#include "administration/AdministerOnscreenTest.h"
+#include "app/dialogs/DialogTestSupport.h"
+#include "ui/InputBox.h"
 #include "ui/KeyboardHold.h"
 
 namespace zelj::testing {
@@ -50,6 +58,18 @@ class CompositorBindings {
             return {"(the end mark was not reported)"};
         }
         return pending_;
+    }
+
+    // Whether the shortcut stops working within a few seconds: a window just shown has
+    // the hold only once the compositor has put it in front.
+    bool ShortcutBecomesInert() {
+        for (int tries = 0; tries < 20; ++tries) {
+            if (TypeShortcut().isEmpty()) {
+                return true;
+            }
+            QTest::qWait(100);  // the program takes up the compositor's news meanwhile
+        }
+        return false;
     }
 
  private:
@@ -104,7 +124,7 @@ class KeyboardHoldWaylandTest : public QObject {
     // On a compositor that grants the request.
     void theHoldFollowsTheFrontWindowUntilReleased() {
         ShownWindow shown;
-        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         CompositorBindings bindings;
         // The premise: without the hold, the compositor's shortcut works here.
         QCOMPARE(bindings.TypeShortcut(), QStringList{kShortcut});
@@ -135,10 +155,47 @@ class KeyboardHoldWaylandTest : public QObject {
         QCOMPARE(bindings.TypeShortcut(), QStringList{kShortcut});
     }
 
+    // On a compositor that grants the request: the compositor's shortcut does nothing from
+    // the first instruction until the code is given, with no warning before.
+    void theOnscreenTestIsHeldUntilTheCode() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const TempFolder banks;
+        WriteSmallBank(banks / "bank.db", {"English"});
+        AdministrationFixture fixture(banks / "bank.db");
+        TestHost host(fixture.state);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        CompositorBindings bindings;
+        QCOMPARE(bindings.TypeShortcut(), QStringList{kShortcut});
+
+        fixture.ui.Answer(BoxAnswer::OK);  // the supervisor hands the keyboard over
+        ModalScript script({
+            [&](QWidget& modal) {
+                auto& screen = dynamic_cast<PresentQA&>(modal);
+                QVERIFY(bindings.ShortcutBecomesInert());
+                QVERIFY(screen.isVisible() && screen.InstructionsShowing());
+                QTest::keyClick(&screen, Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+            },
+            [&](QWidget& modal) {
+                auto& box = dynamic_cast<InputBox&>(modal);
+                QVERIFY(bindings.ShortcutBecomesInert());
+                QTest::keyClicks(box.InputField(), "Z");
+                QTest::keyClick(box.InputField(), Qt::Key_Return);
+                QTest::keyClick(box.Choice(InputBox::InformationOK), Qt::Key_Return);
+            },
+        });
+        AdministerOnscreenTest(fixture.state, host);
+        QCOMPARE(script.Remaining(), 0u);
+        for (const auto& shown : fixture.ui.Shown()) {
+            QVERIFY2(shown.title != "Keyboard Not Held", shown.text.c_str());
+        }
+        QCOMPARE(bindings.TypeShortcut(), QStringList{kShortcut});
+    }
+
     // On a compositor set never to grant it: the request stays unanswered.
     void anUnansweredRequestIsTold() {
         ShownWindow shown;
-        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         const auto why = KeyboardHold::WhyNotHeld(shown.window, 2s);
         QCOMPARE(why.value_or(""),
                  "The desktop was asked to let the program hold the keyboard and did not allow "
