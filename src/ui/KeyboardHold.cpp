@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "WaylandShortcutsInhibit.h"
+
 namespace zelj {
 namespace {
 
@@ -16,6 +18,10 @@ constexpr int kTries = 80;
 bool RealKeyboard() {
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
+}
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith("wayland");
 }
 
 bool SetGrab(QWidget& window, bool grab) {
@@ -41,6 +47,27 @@ bool IsTopLevelWindow(QObject* object) {
     return type != Qt::Popup && type != Qt::ToolTip;
 }
 
+// The compositor is asked for `shown`, and the request ended again whatever it answers.
+std::optional<QString> WhyNotInhibited(QWidget& shown, std::chrono::milliseconds answerWait) {
+    const auto inhibit = WaylandShortcutsInhibit::Connect();
+    QWindow* window = shown.windowHandle();
+    if (inhibit == nullptr || window == nullptr || !inhibit->Inhibit(*window)) {
+        return QObject::tr("This Wayland desktop does not let a program hold the keyboard.");
+    }
+    switch (inhibit->AwaitAnswer(answerWait)) {
+        case WaylandShortcutsInhibit::Answer::Active:
+            return std::nullopt;
+        case WaylandShortcutsInhibit::Answer::Inactive:
+            return QObject::tr("The desktop refused to let the program hold the keyboard.");
+        case WaylandShortcutsInhibit::Answer::None:
+            break;
+    }
+    return QObject::tr(
+               "The desktop was asked to let the program hold the keyboard and did not allow "
+               "it within %1 seconds (where the desktop asks first, choose \"Allow\").")
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(answerWait).count());
+}
+
 }  // namespace
 
 KeyboardHold::KeyboardHold() {
@@ -52,18 +79,17 @@ KeyboardHold::~KeyboardHold() {
     Release();
 }
 
-std::optional<QString> KeyboardHold::WhyNotHeld(QWidget& shown) {
+std::optional<QString> KeyboardHold::WhyNotHeld(QWidget& shown,
+                                                std::chrono::milliseconds answerWait) {
     if (!RealKeyboard()) {
         return std::nullopt;
+    }
+    if (OnWayland()) {
+        return WhyNotInhibited(shown, answerWait);
     }
     if (SetGrab(shown, true)) {
         SetGrab(shown, false);
         return std::nullopt;
-    }
-    if (QGuiApplication::platformName().startsWith("wayland")) {
-        return QObject::tr(
-            "This is a Wayland session, in which the desktop does not let a program hold the "
-            "keyboard.");
     }
     return QObject::tr(
         "The desktop refused to let the program hold the keyboard (another "
@@ -73,6 +99,12 @@ std::optional<QString> KeyboardHold::WhyNotHeld(QWidget& shown) {
 void KeyboardHold::Start() {
     if (holding_ || !RealKeyboard()) {
         return;
+    }
+    if (OnWayland()) {
+        wayland_ = WaylandShortcutsInhibit::Connect();
+        if (wayland_ == nullptr) {
+            return;  // nothing to ask: the supervisor was told before the test
+        }
     }
     holding_ = true;
     qApp->installEventFilter(this);
@@ -88,9 +120,36 @@ void KeyboardHold::Release() {
     retry_.stop();
     qApp->removeEventFilter(this);
     if (holder_ != nullptr) {
-        SetGrab(*holder_, false);
+        LetGo(*holder_);
     }
     holder_ = nullptr;
+    wayland_.reset();
+}
+
+bool KeyboardHold::Held() {
+    if (holder_ == nullptr) {
+        return false;
+    }
+    if (wayland_ != nullptr) {
+        return wayland_->Latest() == WaylandShortcutsInhibit::Answer::Active;
+    }
+    return true;  // X grants a grab at once or not at all
+}
+
+bool KeyboardHold::HoldFor(QWidget& window) {
+    if (wayland_ != nullptr) {
+        QWindow* handle = window.windowHandle();
+        return handle != nullptr && wayland_->Inhibit(*handle);
+    }
+    return SetGrab(window, true);
+}
+
+void KeyboardHold::LetGo(QWidget& window) {
+    if (wayland_ != nullptr) {
+        wayland_->Lift();
+    } else {
+        SetGrab(window, false);
+    }
 }
 
 void KeyboardHold::GrabFront() {
@@ -107,7 +166,7 @@ void KeyboardHold::GrabFront() {
     }
     // Grabbing for another window moves the client's one grab there: the old holder is
     // not released first, which would leave a moment with the keyboard free.
-    if (SetGrab(*front, true)) {
+    if (HoldFor(*front)) {
         holder_ = front;
         retry_.stop();
     } else if (--triesLeft_ > 0) {
@@ -120,7 +179,12 @@ bool KeyboardHold::eventFilter(QObject* watched, QEvent* event) {
     if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) &&
         IsTopLevelWindow(watched)) {
         if (type == QEvent::Hide && watched == holder_) {
-            holder_ = nullptr;  // X ends the grab of a window that leaves the screen
+            // X ends the grab of a window that leaves the screen; on Wayland the window's
+            // surface is gone, and a request for it with it.
+            if (wayland_ != nullptr) {
+                wayland_->Lift();
+            }
+            holder_ = nullptr;
         }
         // After the event: a window being shown is not on screen yet, one being hidden
         // is still the modal one.
