@@ -15,7 +15,7 @@ const char* const kKeyboardNotHeldAdvice =
     "The test taker could leave the test with the desktop's own keys (another workspace, "
     "the desktop, the window list). To give a test that cannot be left, log in to an X11 "
     "session (on the login screen, a session \"on Xorg\") or to a kiosk session that runs "
-    "only this program; the README says how.";
+    "only this program; the user guide says how.";
 
 void TellTestCannotBeGiven(AppState& state, const std::string& why) {
     state.Ui.Show({"Question Bank", BoxIcon::Critical, BoxButtons::OK,

@@ -24,6 +24,12 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith("wayland");
 }
 
+// An X server inside a Wayland session (the desktop's X11 compatibility) grants a grab
+// among its own windows only: the desktop's keys still reach the desktop.
+bool X11InsideWayland() {
+    return !OnWayland() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 bool SetGrab(QWidget& window, bool grab) {
     QWindow* handle = window.windowHandle();
     return handle != nullptr && handle->setKeyboardGrabEnabled(grab);
@@ -86,6 +92,12 @@ std::optional<QString> KeyboardHold::WhyNotHeld(QWidget& shown,
     }
     if (OnWayland()) {
         return WhyNotInhibited(shown, answerWait);
+    }
+    if (X11InsideWayland()) {
+        return QObject::tr(
+            "This is a Wayland desktop that runs the program through its X11 compatibility, "
+            "where the desktop's own keys cannot be held back. With the package qt6-wayland "
+            "installed, the program asks the desktop itself.");
     }
     if (SetGrab(shown, true)) {
         SetGrab(shown, false);

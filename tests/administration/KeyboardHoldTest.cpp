@@ -18,6 +18,7 @@
 #include "administration/AdministerOnscreenTest.h"
 #include "app/dialogs/DialogTestSupport.h"
 #include "ui/InputBox.h"
+#include "ui/KeyboardHold.h"
 #include "ui/QtUserInterface.h"
 
 namespace zelj::testing {
@@ -183,6 +184,21 @@ class KeyboardHoldTest : public QObject {
         AdministerOnscreenTest(fixture.state, host);
         QCOMPARE(script.Remaining(), 0u);
         QTRY_VERIFY(!KeyboardHeldByOther());
+    }
+
+    // The same X server inside a Wayland session would take the grab, but the desktop's
+    // keys would still work there: the supervisor is told instead of trusting it.
+    void anX11ServerInsideAWaylandSessionIsNotTrusted() {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!KeyboardHold::WhyNotHeld(window).has_value());
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        const auto why = KeyboardHold::WhyNotHeld(window);
+        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(why.has_value());
+        QVERIFY(why->contains("X11 compatibility"));
+        QTRY_VERIFY(!KeyboardHeldByOther());  // the trial grab of the first call is over
     }
 };
 
