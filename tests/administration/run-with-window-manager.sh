@@ -54,4 +54,7 @@ printf 'leak:libdbus-1.so\n' >"$scratch/lsan.supp"
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp"
 export LSAN_OPTIONS
 
+# An X11 session of its own: a Wayland session the tests may have been started from is
+# not this one.
+unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$@"
