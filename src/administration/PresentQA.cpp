@@ -52,6 +52,26 @@ QPlainTextEdit* ReadOnlyText(const char* name) {
     return text;
 }
 
+// The keys that move the caret in the instructions, so they can be read line by line.
+bool ReadingKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 PresentQA::PresentQA(AppState& state, QuestionCursor cursor, std::string language,
@@ -115,6 +135,9 @@ QGroupBox* PresentQA::BuildInstructionFrame() {
     txtInstructions_ = ReadOnlyText("txtInstructions");
     txtInstructions_->setFont(ClientFont(*txtInstructions_, 3));
     txtInstructions_->installEventFilter(this);
+    // The caret moves by the reading keys, so a screen reader reads the text line by line.
+    txtInstructions_->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                              Qt::TextSelectableByMouse);
     txtInstructions_->setAccessibleName(fraInstructions_->title());
     const int lineHeight = txtInstructions_->fontMetrics().lineSpacing();
     txtInstructions_->setMinimumHeight(lineHeight * 23);
@@ -293,10 +316,20 @@ void PresentQA::TestInstructions(int section) {
     SetStatus(remembered);
     txtInstructions_->setPlainText(text);
     if (txtInstructions_->hasFocus()) {
-        // Already focused, so no focus event comes: its handling runs here.
-        SetStatus(Text(TextsFor(language_).readyStatus));
-        ClearTheBold();
+        InstructionsFocused();  // already focused, so no focus event comes
     }
+}
+
+void PresentQA::InstructionsFocused() {
+    const QString ready = Text(TextsFor(language_).readyStatus);
+    SetStatus(ready);
+    ClearTheBold();
+    // A screen reader says only the line at the caret of a text box, and nothing when the
+    // Section 1 instructions replace the first ones in the focused box: the whole text
+    // goes with the prompt as the box's description, which the reader speaks with the box
+    // and again when it changes.
+    txtInstructions_->setAccessibleDescription(txtInstructions_->toPlainText().simplified() + ' ' +
+                                               ready);
 }
 
 void PresentQA::DismissInstructions() {
@@ -575,14 +608,14 @@ bool PresentQA::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtInstructions_) {
         if (type == QEvent::FocusIn) {
-            SetStatus(Text(TextsFor(language_).readyStatus));
-            ClearTheBold();
+            InstructionsFocused();
         } else if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent&>(*event).key();
+            const auto& pressed = static_cast<QKeyEvent&>(*event);
+            const int key = pressed.key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
                 DismissInstructions();
             }
-            return true;
+            return !ReadingKey(pressed);
         }
         return false;
     }

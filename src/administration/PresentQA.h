@@ -75,6 +75,7 @@ class PresentQA : public ClientScreen {
 
     void Activate();
     void TestInstructions(int section);
+    void InstructionsFocused();
     void DismissInstructions();
     void GetNextQuestion();
     void LoadCurrentRecord();

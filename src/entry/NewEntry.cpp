@@ -285,7 +285,11 @@ void NewEntry::StoreCode(int grid, char code) {
     const int item = state.items[static_cast<std::size_t>(state.row - 1)];
     codes_[static_cast<std::size_t>(item - 1)] = code;
     DrawRow(state, state.row, true);
+    // The reader hears the answer stored before the row the keys move on to, in one
+    // utterance: a second announcement would cut the first one short.
+    storedAnswer_ = SpokenRow(state.format, item, code);
     MoveDown(grid);
+    storedAnswer_.clear();
 }
 
 void NewEntry::MoveDown(int grid) {
@@ -333,15 +337,19 @@ void NewEntry::MakeCurrent(int grid, int row) {
 }
 
 // A row from the codes: its mark "X" in the column of its code, green; the current row's
-// answer cells cyan.
+// answer cells cyan. The current row reached by keying an answer is spoken after that
+// answer.
 void NewEntry::DrawRow(const GridState& grid, int row, bool current) {
     if (row < 1 || row > static_cast<int>(grid.items.size())) {
         return;
     }
     const int item = grid.items[static_cast<std::size_t>(row - 1)];
     const char code = codes_[static_cast<std::size_t>(item - 1)];
-    grid.table->item(row - 1, 0)
-        ->setData(Qt::AccessibleTextRole, SpokenRow(grid.format, item, code));
+    QString spoken = SpokenRow(grid.format, item, code);
+    if (current && !storedAnswer_.isEmpty()) {
+        spoken = storedAnswer_ + "; " + spoken;
+    }
+    grid.table->item(row - 1, 0)->setData(Qt::AccessibleTextRole, spoken);
     for (int c = 1; c < grid.table->columnCount(); ++c) {
         QTableWidgetItem* cell = grid.table->item(row - 1, c);
         const bool marked = code == '0' + c;

@@ -64,6 +64,7 @@ class NewEntry : public ClientScreen {
     std::vector<GridState> grids_;
     std::string codes_;
     QLabel* lblClientName_;
+    QString storedAnswer_;  // what a reader says of the answer being keyed, while it moves on
     int currentGrid_ = 0;
     bool activated_ = false;
 };

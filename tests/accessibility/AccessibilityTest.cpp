@@ -119,7 +119,8 @@ class AccessibilityTest : public QObject {
 
     // Moving through the grids by keys moves the cell the reader is told has the focus:
     // the current row's item with the answer keyed for it, across the step from one grid
-    // to the next. (The focus event itself goes out only with a reader attached.)
+    // to the next; a keyed answer is told with the row the keys move on to, ahead of it.
+    // (The focus event itself goes out only with a reader attached.)
     void theGridsReportTheCurrentRow() {
         DialogFixture f;
         LoadRecords(f, {CompleteRecord("FIRST CLIENT")});
@@ -132,22 +133,76 @@ class AccessibilityTest : public QObject {
         QCOMPARE(FocusedCell(first), QString("1. False"));
 
         QTest::keyClick(first, '1');
-        QCOMPARE(FocusedCell(first), QString("2. True"));
+        QCOMPARE(FocusedCell(first), QString("1. True; 2. True"));
+        QTest::keyClick(first, '2');
+        QCOMPARE(FocusedCell(first), QString("2. False; 3. False"));
+        QTest::keyClick(first, Qt::Key_Up);
+        QCOMPARE(FocusedCell(first), QString("2. False"));
         QTest::keyClick(first, Qt::Key_Down);
         QCOMPARE(FocusedCell(first), QString("3. False"));
         QTest::keyClick(first, Qt::Key_Up);
         QTest::keyClick(first, Qt::Key_Up);
         QCOMPARE(FocusedCell(first), QString("1. True"));
-        for (int row = 1; row < 202; ++row) {
+        QTest::keyClick(first, Qt::Key_Down);
+        for (int row = 2; row < 202; ++row) {
             QTest::keyClick(first, Qt::Key_Down);
         }
         QCOMPARE(FocusedCell(first), QString("202. True"));
         QTest::keyClick(first, '0');
         QVERIFY(second->hasFocus());
-        QCOMPARE(FocusedCell(second), QString("203. answer 4"));
+        QCOMPARE(FocusedCell(second), QString("202. no answer; 203. answer 4"));
         QTest::keyClick(second, Qt::Key_Up);
         QVERIFY(first->hasFocus());
         QCOMPARE(FocusedCell(first), QString("202. no answer"));
+    }
+
+    // The instructions are told whole, with the prompt after them, as the description of
+    // their box, which changes when the Section 1 instructions replace the first ones in
+    // the focused box (a reader speaks a focused control's changed description). The
+    // reading keys move the caret, whose line a reader speaks, and the instructions stay.
+    void theInstructionsAreToldWholeAndLineByLine() {
+        const auto open = Open("PresentQA instructions");
+        PresentQA& screen = **open->presentation;
+        QPlainTextEdit* box = screen.Instructions();
+        QVERIFY(box->hasFocus());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        const QString ready = FromView(English().readyStatus);
+        const QString general = iface->text(QAccessible::Description);
+        QVERIFY2(general.startsWith("Instructions The statements that follow are about you, and "
+                                    "your answers are personal and confidential. Read"),
+                 qPrintable(general));
+        QVERIFY(general.endsWith(". " + ready));
+        QVERIFY(!general.contains('\n'));
+
+        QAccessibleTextInterface* text = iface->textInterface();
+        const auto lineAtCaret = [text] {
+            int start = 0;
+            int end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start,
+                                      &end);
+        };
+        QCOMPARE(lineAtCaret().trimmed(), QString("Instructions"));
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        QVERIFY2(lineAtCaret().contains("The statements that follow are about you"),
+                 qPrintable(lineAtCaret()));
+        Press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), text->characterCount());
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), 0);
+        // Keys that are not for reading still do nothing, the caret stays.
+        Press(Qt::Key_Down, Qt::AltModifier);
+        Press(Qt::Key_A);
+        QCOMPARE(text->cursorPosition(), 0);
+        QVERIFY(screen.InstructionsShowing());
+        QCOMPARE(box->toPlainText().section('\n', 0, 0), QString("Instructions"));
+
+        Press(Qt::Key_Return);
+        QVERIFY(box->hasFocus());
+        const QString section1 = iface->text(QAccessible::Description);
+        QVERIFY2(section1.startsWith("Section 1 "), qPrintable(section1));
+        QVERIFY(section1.endsWith(". " + ready));
+        QCOMPARE(section1, box->toPlainText().simplified() + ' ' + ready);
     }
 
     void eachControlIsNamedLabelledAndPrompted_data() {
@@ -165,6 +220,10 @@ class AccessibilityTest : public QObject {
             "Enter the Secret Code to continue.  For security, asterisks (*) will show as you "
             "type.";
         const QString choiceStatus = FromView(English().choiceStatusWithSound);
+        // The instructions box tells its whole text ahead of the prompt.
+        const QString generalInstructions =
+            QString::fromStdString(InstructionText("English", 0)).simplified() + ' ' +
+            FromView(English().readyStatus);
         struct Row {
             const char* screen;
             const char* control;
@@ -306,7 +365,7 @@ class AccessibilityTest : public QObject {
              QAccessible::EditableText,
              "Instructions",
              {"Instructions"},
-             FromView(English().readyStatus)},
+             generalInstructions},
             {"PresentQA",
              "txtQuestion",
              QAccessible::EditableText,
