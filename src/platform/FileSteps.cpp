@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,25 @@ FileIdentity IdentityOfStat(const struct stat& info) {
             static_cast<std::uint64_t>(info.st_size)};
 }
 
-class PosixFileSteps final : public FileSteps {
+Status SetModeOf(int fd, const std::filesystem::path& file, unsigned mode, unsigned owner,
+                 unsigned group) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return ErrorFromErrno(errno, file);
+    }
+    // Only root may give a file away; anyone else keeps the file as their own.
+    if (info.st_uid != owner || info.st_gid != group) {
+        [[maybe_unused]] const int given = ::fchown(fd, owner, group);
+    }
+    if ((info.st_mode & 07777) != (mode & 07777) && ::fchmod(fd, mode & 07777) != 0) {
+        return ErrorFromErrno(errno, file);
+    }
+    return Success();
+}
+
+// The steps on named files: every step opens the file by its name. The new file is a
+// hidden name of its own beside the target from its creation on.
+class NamedFileStepsImpl : public FileSteps {
  public:
     Outcome<FileSnapshot> Read(const std::filesystem::path& file, std::uint64_t maxBytes) override {
         // Non-blocking, so that a FIFO in the file's place cannot stop the program.
@@ -84,19 +105,11 @@ class PosixFileSteps final : public FileSteps {
 
     Status SetMode(const std::filesystem::path& file, unsigned mode, unsigned owner,
                    unsigned group) override {
-        Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat info {};
-        if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+        const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.valid()) {
             return ErrorFromErrno(errno, file);
         }
-        // Only root may give a file away; anyone else keeps the file as their own.
-        if (info.st_uid != owner || info.st_gid != group) {
-            [[maybe_unused]] const int given = ::fchown(fd.get(), owner, group);
-        }
-        if ((info.st_mode & 07777) != (mode & 07777) && ::fchmod(fd.get(), mode & 07777) != 0) {
-            return ErrorFromErrno(errno, file);
-        }
-        return Success();
+        return SetModeOf(fd.get(), file, mode, owner, group);
     }
 
     Status Write(const std::filesystem::path& file, std::string_view bytes) override {
@@ -145,10 +158,145 @@ class PosixFileSteps final : public FileSteps {
     void Remove(const std::filesystem::path& file) override { ::unlink(file.c_str()); }
 };
 
+// The new file stays unnamed (O_TMPFILE), held open by this object, until its rename:
+// a run killed or cut off while it writes leaves nothing behind in the folder. It gets
+// its hidden name just before the rename. Where the folder's file system has no
+// unnamed files (FAT), the named steps are used.
+class UnnamedFileSteps final : public NamedFileStepsImpl {
+ public:
+    Outcome<NewFile> CreateBeside(const std::filesystem::path& target) override {
+        const std::filesystem::path folder =
+            target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+        Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (!fd.valid()) {
+            if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+                return NamedFileStepsImpl::CreateBeside(target);
+            }
+            return ErrorFromErrno(errno, target);
+        }
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0) {
+            return ErrorFromErrno(errno, target);
+        }
+        const int held = ::dup(fd.get());  // the map holds its own descriptor
+        if (held < 0) {
+            return ErrorFromErrno(errno, target);
+        }
+        const std::lock_guard lock(mutex_);
+        std::filesystem::path name;
+        do {
+            name = folder / ("." + target.filename().string() + "." + RandomSuffix());
+        } while (unnamed_.contains(name));
+        unnamed_.emplace(name, held);
+        return NewFile{name, IdentityOfStat(info)};
+    }
+
+    Status SetMode(const std::filesystem::path& file, unsigned mode, unsigned owner,
+                   unsigned group) override {
+        const int fd = Unnamed(file);
+        if (fd < 0) {
+            return NamedFileStepsImpl::SetMode(file, mode, owner, group);
+        }
+        return SetModeOf(fd, file, mode, owner, group);
+    }
+
+    Status Write(const std::filesystem::path& file, std::string_view bytes) override {
+        const int fd = Unnamed(file);
+        return fd < 0 ? NamedFileStepsImpl::Write(file, bytes) : WriteAll(fd, bytes, file);
+    }
+
+    Status Flush(const std::filesystem::path& file) override {
+        const int fd = Unnamed(file);
+        if (fd < 0) {
+            return NamedFileStepsImpl::Flush(file);
+        }
+        return ::fsync(fd) == 0 ? Success() : Status(ErrorFromErrno(errno, file));
+    }
+
+    Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        const int taken = Take(from);
+        if (taken < 0) {
+            return NamedFileStepsImpl::Rename(from, to);
+        }
+        Descriptor fd(taken);
+        // Named through the process's own link to the descriptor, which needs no
+        // privilege; a name taken meanwhile by another file is no reason to fail.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+        std::filesystem::path name = from;
+        for (int attempt = 0;
+             ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0;
+             ++attempt) {
+            if (errno != EEXIST || attempt == 100) {
+                return ErrorFromErrno(errno, to);
+            }
+            name = from.parent_path() / (from.filename().string() + RandomSuffix());
+        }
+        if (fd.Close() != 0) {
+            const FileError error = ErrorFromErrno(errno, to);
+            ::unlink(name.c_str());
+            return error;
+        }
+        if (::rename(name.c_str(), to.c_str()) != 0) {
+            const FileError error = ErrorFromErrno(errno, to);
+            ::unlink(name.c_str());
+            return error;
+        }
+        return Success();
+    }
+
+    void Remove(const std::filesystem::path& file) override {
+        const int taken = Take(file);
+        if (taken < 0) {
+            NamedFileStepsImpl::Remove(file);
+        } else {
+            ::close(taken);  // the unnamed file goes with its last descriptor
+        }
+    }
+
+ private:
+    static std::string RandomSuffix() {
+        static constexpr char kLetters[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        thread_local std::mt19937 generator{std::random_device{}()};
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+        std::string suffix;
+        for (int i = 0; i < 6; ++i) {
+            suffix += kLetters[pick(generator)];
+        }
+        return suffix;
+    }
+
+    int Unnamed(const std::filesystem::path& file) {
+        const std::lock_guard lock(mutex_);
+        const auto found = unnamed_.find(file);
+        return found == unnamed_.end() ? -1 : found->second;
+    }
+
+    // The descriptor of the unnamed file, now the caller's to close; -1 for a named one.
+    int Take(const std::filesystem::path& file) {
+        const std::lock_guard lock(mutex_);
+        const auto found = unnamed_.find(file);
+        if (found == unnamed_.end()) {
+            return -1;
+        }
+        const int fd = found->second;
+        unnamed_.erase(found);
+        return fd;
+    }
+
+    std::mutex mutex_;
+    std::map<std::filesystem::path, int> unnamed_;  // descriptors this object holds open
+};
+
 }  // namespace
 
 FileSteps& SystemFileSteps() {
-    static PosixFileSteps steps;
+    static UnnamedFileSteps steps;
+    return steps;
+}
+
+FileSteps& NamedFileSteps() {
+    static NamedFileStepsImpl steps;
     return steps;
 }
 

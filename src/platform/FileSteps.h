@@ -59,7 +59,13 @@ class FileSteps {
     virtual void Remove(const std::filesystem::path& file) = 0;
 };
 
+// The system's steps. The new file of a replacement stays unnamed until it is renamed
+// into place, so a run killed while it writes leaves nothing behind.
 FileSteps& SystemFileSteps();
+// The system's steps with the new file named from its creation on, as on a file system
+// without unnamed files: for the layers of the crash tests, which act on every file by
+// its name.
+FileSteps& NamedFileSteps();
 
 // The identity of the file at `path` (links followed).
 Outcome<FileIdentity> IdentityOf(const std::filesystem::path& path);

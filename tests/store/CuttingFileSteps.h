@@ -154,7 +154,7 @@ class CuttingFileSteps : public FileSteps {
     bool Step() { return stepsLeft_-- > 0; }
     static FileError Dark() { return {FileErrorKind::Other, "the power went"}; }
 
-    FileSteps& system_ = SystemFileSteps();
+    FileSteps& system_ = NamedFileSteps();
     int stepsLeft_;
     bool staysOn_;
     std::map<std::filesystem::path, std::string> unflushed_;  // file -> content at last flush

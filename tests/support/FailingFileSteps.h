@@ -91,7 +91,7 @@ class FailingFileSteps : public FileSteps {
         return ErrorFromErrno(errorNumber_, file);
     }
 
-    FileSteps& system_ = SystemFileSteps();
+    FileSteps& system_ = NamedFileSteps();
     FileStep failing_;
     int errorNumber_;
 };
