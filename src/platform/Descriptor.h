@@ -20,6 +20,12 @@ class Descriptor {
     // Closes now, reporting the error a deferred write may only reveal here (a device
     // or a network file system that lost data).
     int Close();
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
  private:
     int fd_;

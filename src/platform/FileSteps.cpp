@@ -178,16 +178,12 @@ class UnnamedFileSteps final : public NamedFileStepsImpl {
         if (::fstat(fd.get(), &info) != 0) {
             return ErrorFromErrno(errno, target);
         }
-        const int held = ::dup(fd.get());  // the map holds its own descriptor
-        if (held < 0) {
-            return ErrorFromErrno(errno, target);
-        }
         const std::lock_guard lock(mutex_);
         std::filesystem::path name;
         do {
             name = folder / ("." + target.filename().string() + "." + RandomSuffix());
         } while (unnamed_.contains(name));
-        unnamed_.emplace(name, held);
+        unnamed_.emplace(name, fd.Release());  // held open by the map until Take
         return NewFile{name, IdentityOfStat(info)};
     }
 
