@@ -1,6 +1,9 @@
 // Writing reports: one report in memory, all 51 clients of a full disk scored and
 // written as the program does it, the writing half of a batch of 51 reports, and the whole
 // `zelj-cli report` process against a bare process that copies a report of the same size.
+// The folders are made under TMPDIR, and the file system there decides most of the
+// batch's wall time (every copy replaces the one of the run before): the output names
+// it, and bench/on-journaled-ext4.sh runs the benchmark on a desktop's default file system.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,4 +225,50 @@ void CopyReportProcess(benchmark::State& state) {
 }
 BENCHMARK(CopyReportProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The file system that holds `folder`, as the mount table has it: its type, its
+// device and options, and for ext4 whether it keeps a journal. On ext4 without one,
+// mounted with `discard`, each replaced copy's blocks are discarded while the
+// rename waits.
+std::string FileSystemOf(const fs::path& folder) {
+    const std::string place = fs::weakly_canonical(folder).string();
+    std::ifstream table("/proc/self/mountinfo");
+    std::string line;
+    std::string best;
+    std::string described = "unknown";
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string id, parent, numbers, root, mountPoint, options, word;
+        fields >> id >> parent >> numbers >> root >> mountPoint >> options;
+        while (fields >> word && word != "-") {
+        }
+        std::string type, source, superOptions;
+        fields >> type >> source >> superOptions;
+        const bool holds = place == mountPoint ||
+                           place.starts_with(mountPoint == "/" ? mountPoint : mountPoint + "/");
+        if (!holds || mountPoint.size() < best.size()) {
+            continue;
+        }
+        best = mountPoint;
+        described = type + " on " + source + " at " + mountPoint + " (" + options + ";" +
+                    superOptions + ")";
+        if (type == "ext4") {
+            const bool journal =
+                fs::exists("/proc/fs/jbd2/" + fs::path(source).filename().string() + "-8");
+            described += journal ? ", with a journal" : ", without a journal";
+        }
+    }
+    return described;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::AddCustomContext("folder_file_system", FileSystemOf(fs::temp_directory_path()));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
