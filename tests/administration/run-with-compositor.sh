@@ -20,12 +20,10 @@ weston) tools="weston setpriv" ;;
     exit 2
     ;;
 esac
-for tool in $tools; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=session-steps.sh
+. "$(dirname "$0")/session-steps.sh"
+# shellcheck disable=SC2086
+require_tools $tools
 
 scratch=$(mktemp -d)
 compositor_pid=""
@@ -75,16 +73,11 @@ socket() {
     done
     return 1
 }
-tries=0
-until socket >/dev/null &&
-    { [ "$compositor" = weston ] || ls "$runtime"/sway-ipc.*.sock >/dev/null 2>&1; }; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$compositor_pid" 2>/dev/null; then
-        echo "$compositor did not start:" && cat "$scratch/compositor.log"
-        exit 1
-    fi
-    sleep 0.1
-done
+ready() {
+    socket >/dev/null &&
+        { [ "$compositor" = weston ] || ls "$runtime"/sway-ipc.*.sock >/dev/null 2>&1; }
+}
+wait_for_start "$compositor" "$scratch/compositor.log" "$compositor_pid" ready
 WAYLAND_DISPLAY=$(socket)
 export WAYLAND_DISPLAY
 if [ "$compositor" != weston ]; then
@@ -101,9 +94,8 @@ export XDG_RUNTIME_DIR
 # process, which the leak checker of the sanitize build would report. libwayland has no
 # frame pointers: only the slow unwinder sees past it to the caller, so that the leaks of
 # Qt alone are passed over.
-printf 'leak:libQt6WaylandClient.so\n' >"$scratch/lsan.supp"
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp"
+suppress_leaks_of "$scratch" libQt6WaylandClient.so
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-export LSAN_OPTIONS ASAN_OPTIONS
+export ASAN_OPTIONS
 
 QT_QPA_PLATFORM=wayland "$@"

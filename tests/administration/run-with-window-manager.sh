@@ -3,12 +3,9 @@
 # supervisor's desktop session would run the program. Exits 77, which the test run counts
 # as skipped, when Xvfb, openbox or xdotool is not installed.
 set -u
-for tool in Xvfb openbox xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=session-steps.sh
+. "$(dirname "$0")/session-steps.sh"
+require_tools Xvfb openbox xdotool
 
 scratch=$(mktemp -d)
 xvfb_pid=""
@@ -23,36 +20,21 @@ trap cleanup EXIT
 # The server picks a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-tries=0
-while [ ! -s "$scratch/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "Xvfb did not start:" && cat "$scratch/xvfb.log"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for_start Xvfb "$scratch/xvfb.log" "$xvfb_pid" test -s "$scratch/display"
 DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 
 # openbox with its own default bindings, from a home of its own.
 HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "openbox did not start:" && cat "$scratch/openbox.log"
-        exit 1
-    fi
-    sleep 0.1
-done
+managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+wait_for_start openbox "$scratch/openbox.log" "$wm_pid" managed
 
 # On X11, Qt opens the session bus for the accessibility bridge; libdbus keeps a buffer
 # to the end of the process, which the leak checker of the sanitize build would report.
-printf 'leak:libdbus-1.so\n' >"$scratch/lsan.supp"
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp"
-export LSAN_OPTIONS
+suppress_leaks_of "$scratch" libdbus-1.so
 
 # An X11 session of its own: a Wayland session the tests may have been started from is
 # not this one.
