@@ -20,14 +20,10 @@ bool RealKeyboard() {
     return platform != "offscreen" && platform != "minimal";
 }
 
-bool OnWayland() {
-    return QGuiApplication::platformName().startsWith("wayland");
-}
-
 // An X server inside a Wayland session (the desktop's X11 compatibility) grants a grab
 // among its own windows only: the desktop's keys still reach the desktop.
 bool X11InsideWayland() {
-    return !OnWayland() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !OnWaylandPlatform() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 bool SetGrab(QWidget& window, bool grab) {
@@ -90,7 +86,7 @@ std::optional<QString> KeyboardHold::WhyNotHeld(QWidget& shown,
     if (!RealKeyboard()) {
         return std::nullopt;
     }
-    if (OnWayland()) {
+    if (OnWaylandPlatform()) {
         return WhyNotInhibited(shown, answerWait);
     }
     if (X11InsideWayland()) {
@@ -112,7 +108,7 @@ void KeyboardHold::Start() {
     if (holding_ || !RealKeyboard()) {
         return;
     }
-    if (OnWayland()) {
+    if (OnWaylandPlatform()) {
         wayland_ = WaylandShortcutsInhibit::Connect();
         if (wayland_ == nullptr) {
             return;  // nothing to ask: the supervisor was told before the test

@@ -33,11 +33,15 @@ wl_surface* SurfaceOf(QWindow& window) {
 
 }  // namespace
 
+bool OnWaylandPlatform() {
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 WaylandShortcutsInhibit::WaylandShortcutsInhibit(wl_display* display, wl_event_queue* queue)
     : display_(display), queue_(queue) {}
 
 std::unique_ptr<WaylandShortcutsInhibit> WaylandShortcutsInhibit::Connect() {
-    if (!QGuiApplication::platformName().startsWith("wayland")) {
+    if (!OnWaylandPlatform()) {
         return nullptr;
     }
     auto* display = static_cast<wl_display*>(IntegrationResource("wl_display"));

@@ -14,6 +14,9 @@ struct zwp_keyboard_shortcuts_inhibitor_v1;
 
 namespace zelj {
 
+// Whether the program runs on Qt's Wayland platform (a Wayland session).
+bool OnWaylandPlatform();
+
 // The nearest a Wayland client comes to holding the keyboard: it asks the compositor to
 // pass every key to one of its windows, the compositor's own shortcuts included (the
 // keyboard-shortcuts-inhibit protocol). The compositor decides: it may allow at once, ask

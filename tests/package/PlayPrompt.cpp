@@ -6,37 +6,19 @@
 //
 // usage: play_prompt PROGRAM_FOLDER LANGUAGE FILE
 // Exit 0 and "played N samples" when sound reached the output, 1 when none did.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "administration/audio/SdlAudioDevice.h"
 #include "administration/audio/SoundPrompts.h"
 #include "settings/AppSettings.h"
-
-namespace {
-
-std::size_t SoundingSamples(const std::filesystem::path& output) {
-    std::ifstream in(output, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    std::size_t sounding = 0;
-    for (const auto sample : samples) {
-        sounding += sample != 0 ? 1 : 0;
-    }
-    return sounding;
-}
-
-}  // namespace
+#include "support/PlayedSamples.h"
 
 int main(int argc, char** argv) {
     const char* output = std::getenv("SDL_DISKAUDIOFILE");
@@ -62,7 +44,8 @@ int main(int argc, char** argv) {
     // The disk driver plays at the pace of a sound card: half a second of the prompt.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     prompts.Close();
-    const std::size_t played = SoundingSamples(output);
+    const auto played = std::ranges::count_if(zelj::testing::PlayedSamples(output),
+                                              [](std::int16_t sample) { return sample != 0; });
     std::cout << "played " << played << " samples of " << (prompts.Folder() / argv[3]).string()
               << "\n";
     return played > 0 ? 0 : 1;

@@ -5,18 +5,18 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "administration/audio/SdlAudioDevice.h"
+#include "support/PlayedSamples.h"
 #include "support/TempFolder.h"
 
 namespace zelj {
 namespace {
 
-using testing::ReadBytes;
+using testing::PlayedSamples;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -48,13 +48,6 @@ void WriteTone(const std::filesystem::path& path, std::int16_t value, int count)
         PutLittleEndian(wav, static_cast<std::uint16_t>(value), 2);
     }
     WriteBytes(path, wav);
-}
-
-std::vector<std::int16_t> Samples(const std::filesystem::path& output) {
-    const std::string bytes = ReadBytes(output);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
 }
 
 void Wait(int milliseconds) {
@@ -89,7 +82,7 @@ TEST_F(DiskAudio, PlaysTheFileOfTheSoundFolderAndANewPlayCutsTheOldOneOff) {
     Wait(700);
     prompts.Close();
 
-    const auto samples = Samples(output);
+    const auto samples = PlayedSamples(output);
     std::size_t first = 0;
     std::size_t second = 0;
     std::size_t firstAfterSecond = 0;
@@ -118,7 +111,7 @@ TEST_F(DiskAudio, AMissingOrUnreadableFilePlaysNothingAndSaysNothing) {
     }
     Wait(150);
     prompts.Close();
-    for (const auto sample : Samples(output)) {
+    for (const auto sample : PlayedSamples(output)) {
         ASSERT_EQ(sample, 0);
     }
 }
@@ -134,7 +127,7 @@ TEST_F(DiskAudio, StopEndsTheSoundAtOnce) {
     Wait(300);
     prompts.Close();
     std::size_t played = 0;
-    for (const auto sample : Samples(output)) {
+    for (const auto sample : PlayedSamples(output)) {
         played += sample == 1500 ? 1 : 0;
     }
     EXPECT_GT(played, 0u);
